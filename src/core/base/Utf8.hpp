@@ -1,0 +1,15 @@
+#pragma once
+// Strict UTF-8 checks: no overlong forms, no surrogates, nothing above U+10FFFF.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace orvanescope {
+
+bool isValidUtf8(std::string_view text);
+
+// Number of code points, or no value when the text is not valid UTF-8.
+std::optional<std::size_t> utf8CodePointCount(std::string_view text);
+
+}  // namespace orvanescope

@@ -1,0 +1,42 @@
+#pragma once
+// Colours in the core: either a named colour of the user interface's palette
+// (resolved to real values by the views) with an opacity, or an sRGB value.
+
+#include <string_view>
+
+namespace orvanescope {
+
+// The palette's standard and semantic colours. The views map each to a QColor.
+enum class NamedColor {
+    green, cyan, yellow, orange, red, blue, teal, indigo, purple, mint, gray, pink, brown,
+    black, white,
+    primary, secondary, tertiary, accent,
+    controlBackground, windowBackground,
+};
+
+// A named colour with an opacity applied to the colour as a whole.
+struct Tint {
+    NamedColor color = NamedColor::primary;
+    double opacity = 1.0;
+
+    constexpr Tint opacityScaled(double factor) const { return {color, opacity * factor}; }
+    friend constexpr bool operator==(const Tint&, const Tint&) = default;
+};
+
+// An sRGB colour; every component from 0 to 1.
+struct Color {
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    double opacity = 1;
+
+    // Reads "#RGB", "#RRGGBB" or "#AARRGGBB" (either case). Characters that are
+    // not letters or digits are dropped from both ends first; the number of
+    // characters left picks the layout, and any other length gives opaque black.
+    // A text that does not start with a hex digit reads as the number 0.
+    static Color fromHex(std::string_view text);
+
+    friend constexpr bool operator==(const Color&, const Color&) = default;
+};
+
+}  // namespace orvanescope

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "core/wifi/Color.hpp"
+#include "core/wifi/ColorAssignmentService.hpp"
+#include "core/wifi/HardwareTelemetry.hpp"
+
+namespace orvanescope {
+namespace {
+
+struct HexCase {
+    const char* text;
+    double red, green, blue, opacity;
+};
+
+TEST(ColorTest, FromHex) {
+    const HexCase cases[] = {
+        {"#FF9500", 1.0, 149 / 255.0, 0.0, 1.0},
+        {"FF9500", 1.0, 149 / 255.0, 0.0, 1.0},
+        {"ff9500", 1.0, 149 / 255.0, 0.0, 1.0},
+        {"  (#FF9500);  ", 1.0, 149 / 255.0, 0.0, 1.0},
+        {"#F90", 1.0, 0.6, 0.0, 1.0},
+        {"#80FF0000", 1.0, 0.0, 0.0, 128 / 255.0},
+        {"#00FF0000", 1.0, 0.0, 0.0, 0.0},
+        {"0x00FF00", 0.0, 1.0, 0.0, 0.0},  // 8 characters: AARRGGBB with the prefix counted
+        {"0xF0F", 0.0, 0.0, 0.0, 1.0},      // 5 characters: black
+
+        {"#FF950", 0.0, 0.0, 0.0, 1.0},     // 5 digits
+        {"#FF95001", 0.0, 0.0, 0.0, 1.0},   // 7 digits
+        {"", 0.0, 0.0, 0.0, 1.0},
+        {"#GGGGGG", 0.0, 0.0, 0.0, 1.0},    // 6 characters, no digits: black
+        {"#GGGGGGGG", 0.0, 0.0, 0.0, 0.0},  // 8 characters, no digits: transparent
+        {"#FFxxxx", 0.0, 0.0, 1.0, 1.0},    // reads 0xFF, laid out as RRGGBB
+    };
+    for (const auto& c : cases) {
+        const Color color = Color::fromHex(c.text);
+        EXPECT_NEAR(color.red, c.red, 1e-9) << c.text;
+        EXPECT_NEAR(color.green, c.green, 1e-9) << c.text;
+        EXPECT_NEAR(color.blue, c.blue, 1e-9) << c.text;
+        EXPECT_NEAR(color.opacity, c.opacity, 1e-9) << c.text;
+    }
+}
+
+TEST(ColorAssignmentTest, NamesHashToPaletteColours) {
+    EXPECT_EQ(ColorAssignmentService::color(""), "#8E8E93");
+    EXPECT_EQ(ColorAssignmentService::color("<Hidden Network>"), "#8E8E93");
+    EXPECT_EQ(ColorAssignmentService::color("<Location Permission Required>"), "#8E8E93");
+    EXPECT_EQ(ColorAssignmentService::color("abc"), "#AF52DE");           // 193485963 % 12 == 3
+    EXPECT_EQ(ColorAssignmentService::color("Hidden Network"), "#FFCC00"); // wraps past 2^63
+    EXPECT_EQ(ColorAssignmentService::color("a"), ColorAssignmentService::palette[(5381u * 33 + 'a') % 12]);
+    // Multi-byte characters hash by their UTF-8 bytes.
+    std::uint64_t hash = 5381;
+    for (char c : std::string("Caf\xC3\xA9")) hash = hash * 33 + static_cast<unsigned char>(c);
+    EXPECT_EQ(ColorAssignmentService::color("Caf\xC3\xA9"), ColorAssignmentService::palette[hash % 12]);
+    EXPECT_EQ(ColorAssignmentService::color("Cafe"), ColorAssignmentService::color("Cafe"));
+}
+
+TEST(HardwareTelemetryTest, Defaults) {
+    const HardwareTelemetry t;
+    EXPECT_EQ(t.interfaceName, "Wi-Fi");
+    EXPECT_FALSE(t.associatedSSID);
+    EXPECT_FALSE(t.associatedBSSID);
+    EXPECT_EQ(t.rssi, 0);
+    EXPECT_EQ(t.noise, 0);
+    EXPECT_EQ(t.txRate, 0.0);
+    EXPECT_EQ(t.channel, 0);
+    EXPECT_EQ(t.band, WiFiBand::five);
+    EXPECT_EQ(t.width, ChannelWidth::twenty);
+    EXPECT_EQ(t.mcsIndex, 0);
+    EXPECT_EQ(t.spatialStreams, 1);
+    EXPECT_EQ(t.standard, WiFiGeneration::wifi6);
+}
+
+}  // namespace
+}  // namespace orvanescope
