@@ -11,6 +11,8 @@
 #include "core/wifi/Color.hpp"
 #include "core/wifi/ColorAssignmentService.hpp"
 #include "core/wifi/HardwareTelemetry.hpp"
+#include "core/wifi/InMemoryWiFiClient.hpp"
 #include "core/wifi/NetworkGroup.hpp"
 #include "core/wifi/RadioEnums.hpp"
 #include "core/wifi/ViewModes.hpp"
+#include "core/wifi/WiFiPlatform.hpp"

@@ -1,0 +1,70 @@
+#pragma once
+// A Wi-Fi client fed with recorded values, for tests and for offline runs.
+
+#include <atomic>
+#include <mutex>
+
+#include "core/wifi/WiFiPlatform.hpp"
+
+namespace orvanescope {
+
+struct InMemoryInterfaceState {
+    std::optional<std::string> interfaceName = "wlan0";
+    std::optional<std::string> ssid;
+    std::optional<std::string> bssid;
+    int rssi = 0;
+    int noise = 0;
+    double transmitRate = 0;
+    std::optional<PlatformChannel> channel;
+    int activePHYMode = 0;
+    std::optional<std::vector<PlatformNetwork>> networks = std::vector<PlatformNetwork>{};  // none = scan fails
+};
+
+class InMemoryWiFiInterface final : public WiFiInterface {
+public:
+    explicit InMemoryWiFiInterface(InMemoryInterfaceState state = {}) : state_(std::move(state)) {}
+
+    void setState(InMemoryInterfaceState state) {
+        std::lock_guard lock(mutex_);
+        state_ = std::move(state);
+    }
+    InMemoryInterfaceState state() const {
+        std::lock_guard lock(mutex_);
+        return state_;
+    }
+
+    std::optional<std::string> interfaceName() const override { return state().interfaceName; }
+    std::optional<std::string> ssid() const override { return state().ssid; }
+    std::optional<std::string> bssid() const override { return state().bssid; }
+    int rssi() const override { return state().rssi; }
+    int noise() const override { return state().noise; }
+    double transmitRate() const override { return state().transmitRate; }
+    std::optional<PlatformChannel> channel() const override { return state().channel; }
+    int activePHYMode() const override { return state().activePHYMode; }
+    std::optional<std::vector<PlatformNetwork>> scanForNetworks() const override { return state().networks; }
+
+private:
+    mutable std::mutex mutex_;
+    InMemoryInterfaceState state_;
+};
+
+// Without an interface, `defaultInterface()` gives none.
+class InMemoryWiFiClient final : public WiFiClient {
+public:
+    InMemoryWiFiClient() = default;
+    explicit InMemoryWiFiClient(InMemoryInterfaceState state) : interface_(std::move(state)), hasInterface_(true) {}
+
+    void setInterface(InMemoryInterfaceState state) {
+        interface_.setState(std::move(state));
+        hasInterface_ = true;
+    }
+    void removeInterface() { hasInterface_ = false; }
+
+    const WiFiInterface* defaultInterface() const override { return hasInterface_ ? &interface_ : nullptr; }
+
+private:
+    InMemoryWiFiInterface interface_;
+    std::atomic<bool> hasInterface_{false};
+};
+
+}  // namespace orvanescope
