@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,9 +46,13 @@ struct ElementRow {
 // Decimal, never localised. Written in place: element texts are built on
 // every scan for every access point.
 void appendInt(std::string& out, std::size_t value) {
-    std::array<char, 24> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    out.append(digits.data(), result.ptr);
+    std::array<char, 20> digits;  // filled from the back; only that part is read
+    auto first = digits.end();
+    do {
+        *--first = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    out.append(first, digits.end());
 }
 
 std::string byteCount(std::size_t length) {
@@ -354,8 +357,7 @@ constexpr std::array<ElementRow, 256> kElementRows = [] {
     return rows;
 }();
 
-InformationElement decodeElement(std::uint8_t id, Payload payload) {
-    InformationElement element;
+void decodeElement(std::uint8_t id, Payload payload, InformationElement& element) {
     element.id = id;
     element.length = static_cast<int>(payload.size());
     const ElementRow& row = kElementRows[id];
@@ -370,7 +372,6 @@ InformationElement decodeElement(std::uint8_t id, Payload payload) {
             row.print(row, payload, element);
         }
     }
-    return element;
 }
 
 // Calls visit(id, payload) for every complete element, in byte order.
@@ -394,7 +395,7 @@ std::vector<InformationElement> InformationElementParser::parse(std::span<const 
     std::vector<InformationElement> elements;
     elements.reserve(count);
     walkElements(bytes, [&elements](std::uint8_t id, Payload payload) {
-        elements.push_back(decodeElement(id, payload));
+        decodeElement(id, payload, elements.emplace_back());
     });
     return elements;
 }
