@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QObject>
 
 #include <deque>
 #include <functional>
@@ -15,31 +14,35 @@
 namespace orvanescope {
 namespace {
 
-// Lives on the main thread and runs the deliveries queued from other threads. Tasks travel through its
-// own lock rather than inside Qt's queued call, so the thread checker sees the hand-over.
-class NotificationRelay final : public QObject {
-    Q_OBJECT
-
-public:
-    void enqueue(std::function<void()> task) {
-        std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
-        QMetaObject::invokeMethod(this, "deliverQueued", Qt::QueuedConnection);
-    }
-
-private:
-    Q_INVOKABLE void deliverQueued() {
-        std::deque<std::function<void()>> tasks;
-        {
-            std::lock_guard lock(mutex_);
-            tasks.swap(tasks_);
-        }
-        for (const auto& task : tasks) task();
-    }
-
-    std::mutex mutex_;
-    std::deque<std::function<void()>> tasks_;
+// Deliveries queued from other threads. They travel through this lock rather than inside Qt's queued
+// call (which carries no state of ours), so the thread checker sees the hand-over.
+struct QueuedDeliveries {
+    std::mutex mutex;
+    std::deque<std::function<void()>> tasks;
 };
+
+QueuedDeliveries& queuedDeliveries() {
+    static QueuedDeliveries queued;
+    return queued;
+}
+
+void runQueuedDeliveries() {
+    std::deque<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(queuedDeliveries().mutex);
+        tasks.swap(queuedDeliveries().tasks);
+    }
+    for (const auto& task : tasks) task();
+}
+
+void enqueueOnMainThread(std::function<void()> task) {
+    auto& queued = queuedDeliveries();
+    std::lock_guard lock(queued.mutex);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) return;
+    queued.tasks.push_back(std::move(task));
+    QMetaObject::invokeMethod(app, [] { runQueuedDeliveries(); }, Qt::QueuedConnection);
+}
 
 }  // namespace
 
@@ -47,14 +50,11 @@ void installMainThreadNotificationDelivery() {
     static std::once_flag once;
     std::call_once(once, [] {
         const std::thread::id mainThread = std::this_thread::get_id();
-        auto* relay = new NotificationRelay;  // lives as long as the process
         NotificationCenter::defaultCenter().setMainThreadExecutor({
             [mainThread] { return std::this_thread::get_id() == mainThread; },
-            [relay](std::function<void()> task) { relay->enqueue(std::move(task)); },
+            enqueueOnMainThread,
         });
     });
 }
 
 }  // namespace orvanescope
-
-#include "MainThreadNotifications.moc"
