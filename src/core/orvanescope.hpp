@@ -20,6 +20,7 @@
 #include "core/wifi/AccessPoint.hpp"
 #include "core/wifi/Color.hpp"
 #include "core/wifi/ColorAssignmentService.hpp"
+#include "core/wifi/DemoData.hpp"
 #include "core/wifi/DerivationRules.hpp"
 #include "core/wifi/HardwareTelemetry.hpp"
 #include "core/wifi/InMemoryLocationAuthority.hpp"

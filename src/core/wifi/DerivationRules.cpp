@@ -161,20 +161,22 @@ std::string countryCode(const std::vector<InformationElement>& elements, std::op
 }
 
 bool hasLegacyDSSSRates(const std::vector<InformationElement>& elements) {
-    const auto removeAll = [](std::string text, std::string_view part) {
+    // Every " Mbps" goes before the text is split at ","; since that marker
+    // holds no comma, removing it piece by piece gives the same pieces, and
+    // the short pieces stay within the small-string buffer.
+    const auto removeAll = [](std::string& text, std::string_view part) {
         for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
-        return text;
     };
     for (const InformationElement& e : elements) {
         if (e.id != 1 && e.id != 50) continue;
-        const std::string rates = removeAll(e.details, " Mbps");
-        std::string_view rest = rates;
+        std::string_view rest = e.details;
         while (!rest.empty()) {
             const auto comma = rest.find(',');
-            const std::string_view piece = rest.substr(0, comma);
+            std::string piece(rest.substr(0, comma));
             rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-            if (piece.empty()) continue;
-            const std::string rate = removeAll(std::string(trimBlanks(piece)), "(B)");
+            removeAll(piece, " Mbps");
+            std::string rate(trimBlanks(piece));
+            removeAll(rate, "(B)");
             if (rate == "1" || rate == "2" || rate == "5.5" || rate == "11") return true;
         }
     }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/base/NumberText.hpp"
 #include "core/base/Utf8.hpp"
 #include "core/wifi/OUIRegistry.hpp"
 
@@ -44,10 +44,17 @@ struct ElementRow {
     Printer print = nullptr;
 };
 
-void appendInt(std::string& out, long long value) { out += formatInt(value); }
+// Decimal, never localised. Written in place: element texts are built on
+// every scan for every access point.
+void appendInt(std::string& out, std::size_t value) {
+    std::array<char, 24> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    out.append(digits.data(), result.ptr);
+}
 
 std::string byteCount(std::size_t length) {
-    std::string out = formatInt(static_cast<long long>(length));
+    std::string out;
+    appendInt(out, length);
     out += " bytes";
     return out;
 }
@@ -62,7 +69,7 @@ void printLabelledByteCount(const ElementRow& row, Payload payload, InformationE
     out.reserve(row.label.size() + 12);
     out += row.label;
     out += " (";
-    appendInt(out, static_cast<long long>(payload.size()));
+    appendInt(out, payload.size());
     out += " bytes)";
 }
 
@@ -127,7 +134,7 @@ void printCountry(const ElementRow&, Payload payload, InformationElement& elemen
 void printBSSLoad(const ElementRow&, Payload payload, InformationElement& element) {
     const unsigned stations = payload[0] + 256u * payload[1];
     // Truncated, in this order, so that 128 reads 50 and 255 reads 100.
-    const auto utilization = static_cast<long long>(payload[2] / 255.0 * 100.0);
+    const auto utilization = static_cast<unsigned>(payload[2] / 255.0 * 100.0);
     std::string& out = element.details;
     out.reserve(48);
     out += "Stations: ";
@@ -139,85 +146,93 @@ void printBSSLoad(const ElementRow&, Payload payload, InformationElement& elemen
 
 // ---- RSN -------------------------------------------------------------------
 
-bool isIEEESuite(Payload suite) { return suite[0] == 0x00 && suite[1] == 0x0F && suite[2] == 0xAC; }
-
 std::string numbered(std::string_view prefix, std::uint8_t type) {
     std::string out(prefix);
     appendInt(out, type);
     return out;
 }
 
-std::string cipherName(Payload suite) {
-    if (!isIEEESuite(suite)) return "Vendor suite";
+bool isIEEESuite(Payload suite) { return suite[0] == 0x00 && suite[1] == 0x0F && suite[2] == 0xAC; }
+
+void appendCipherName(std::string& out, Payload suite) {
+    if (!isIEEESuite(suite)) {
+        out += "Vendor suite";
+        return;
+    }
     switch (suite[3]) {
-    case 1: return "WEP-40";
-    case 2: return "TKIP";
-    case 4: return "CCMP-128";
-    case 5: return "WEP-104";
-    case 8: return "GCMP-128";
-    case 9: return "GCMP-256";
-    case 10: return "CCMP-256";
-    default: return numbered("Cipher ", suite[3]);
+    case 1: out += "WEP-40"; return;
+    case 2: out += "TKIP"; return;
+    case 4: out += "CCMP-128"; return;
+    case 5: out += "WEP-104"; return;
+    case 8: out += "GCMP-128"; return;
+    case 9: out += "GCMP-256"; return;
+    case 10: out += "CCMP-256"; return;
+    default: out += "Cipher "; appendInt(out, suite[3]); return;
     }
 }
 
-std::string akmName(Payload suite) {
-    if (!isIEEESuite(suite)) return "Vendor suite";
+void appendAKMName(std::string& out, Payload suite) {
+    if (!isIEEESuite(suite)) {
+        out += "Vendor suite";
+        return;
+    }
     switch (suite[3]) {
     case 1:
     case 3:
-    case 5: return "802.1X";
+    case 5: out += "802.1X"; return;
     case 2:
     case 4:
-    case 6: return "PSK";
+    case 6: out += "PSK"; return;
     case 8:
     case 9:
     case 24:
-    case 25: return "SAE";
+    case 25: out += "SAE"; return;
     case 11:
     case 12:
-    case 13: return "802.1X Suite B";
-    case 18: return "OWE";
-    default: return numbered("AKM ", suite[3]);
+    case 13: out += "802.1X Suite B"; return;
+    case 18: out += "OWE"; return;
+    default: out += "AKM "; appendInt(out, suite[3]); return;
     }
+}
+
+// Where a list of 4-byte suites lies in the payload.
+struct SuiteList {
+    std::size_t start = 0;
+    std::size_t count = 0;
+};
+
+// A 16-bit little-endian count at the cursor, then that many suites. No value
+// when the count or any suite is cut short; the cursor then means nothing.
+std::optional<SuiteList> readSuiteList(Payload payload, std::size_t& cursor) {
+    if (payload.size() - cursor < 2) return std::nullopt;
+    const std::size_t count = payload[cursor] + 256u * payload[cursor + 1];
+    cursor += 2;
+    if (count > (payload.size() - cursor) / 4) return std::nullopt;
+    const SuiteList list{cursor, count};
+    cursor += 4 * count;
+    return list;
 }
 
 struct RSNSummary {
-    std::vector<std::string> pairwise;
-    std::vector<std::string> akms;
+    SuiteList pairwise;
+    SuiteList akms;
     std::optional<std::string_view> pmf;
 };
-
-// A suite list at the cursor: a 16-bit little-endian count, then 4-byte
-// suites. The cursor moves past what was read, also when the list is cut short.
-template <typename Namer>
-std::optional<std::vector<std::string>> readSuites(Payload payload, std::size_t& cursor, Namer name) {
-    if (payload.size() - cursor < 2) return std::nullopt;
-    const unsigned count = payload[cursor] + 256u * payload[cursor + 1];
-    cursor += 2;
-    std::vector<std::string> names;
-    for (unsigned i = 0; i < count; ++i) {
-        if (payload.size() - cursor < 4) return std::nullopt;
-        names.push_back(name(payload.subspan(cursor, 4)));
-        cursor += 4;
-    }
-    return names;
-}
 
 std::optional<RSNSummary> rsnSummary(Payload payload) {
     if (payload.size() < 8) return std::nullopt;
     std::size_t cursor = 6;  // past the version and the group cipher
-    auto pairwise = readSuites(payload, cursor, cipherName);
+    const auto pairwise = readSuiteList(payload, cursor);
     if (!pairwise) return std::nullopt;
     RSNSummary summary;
-    summary.pairwise = std::move(*pairwise);
-    auto akms = readSuites(payload, cursor, akmName);
+    summary.pairwise = *pairwise;
+    const auto akms = readSuiteList(payload, cursor);
     if (!akms) {
-        // The cursor now stands inside the incomplete AKM list: whatever
-        // follows is not the capabilities field, so claim no PMF state.
+        // What follows an incomplete AKM list is not the capabilities field,
+        // so claim no PMF state.
         return summary;
     }
-    summary.akms = std::move(*akms);
+    summary.akms = *akms;
     if (payload.size() - cursor >= 2) {
         const std::uint8_t capabilities = payload[cursor];
         summary.pmf = (capabilities & 0x40) != 0 ? "Required"
@@ -227,14 +242,15 @@ std::optional<RSNSummary> rsnSummary(Payload payload) {
     return summary;
 }
 
-void appendList(std::string& out, const std::vector<std::string>& names) {
-    if (names.empty()) {
+template <typename Namer>
+void appendSuiteNames(std::string& out, Payload payload, SuiteList list, Namer appendName) {
+    if (list.count == 0) {
         out += "none listed";
         return;
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < list.count; ++i) {
         if (i != 0) out += ", ";
-        out += names[i];
+        appendName(out, payload.subspan(list.start + 4 * i, 4));
     }
 }
 
@@ -243,15 +259,15 @@ void printRSN(const ElementRow&, Payload payload, InformationElement& element) {
     const auto summary = rsnSummary(payload);
     if (!summary) {
         out = "Robust Security Network (";
-        appendInt(out, static_cast<long long>(payload.size()));
+        appendInt(out, payload.size());
         out += " bytes)";
         return;
     }
     out.reserve(64);
     out += "Pairwise: ";
-    appendList(out, summary->pairwise);
+    appendSuiteNames(out, payload, summary->pairwise, appendCipherName);
     out += "; AKM: ";
-    appendList(out, summary->akms);
+    appendSuiteNames(out, payload, summary->akms, appendAKMName);
     if (summary->pmf) {
         out += "; PMF: ";
         out += *summary->pmf;
@@ -275,8 +291,10 @@ void printVendorSpecific(const ElementRow&, Payload payload, InformationElement&
     oui += ':';
     appendHexByte(oui, payload[2]);
 
+    const std::string vendor = VendorDatabaseService::vendor(oui);
+    element.title.reserve(18 + vendor.size());
     element.title = "Vendor Specific (";
-    element.title += VendorDatabaseService::vendor(oui);
+    element.title += vendor;
     element.title += ')';
 
     std::string& out = element.details;
@@ -286,7 +304,7 @@ void printVendorSpecific(const ElementRow&, Payload payload, InformationElement&
     out += ", Type: ";
     appendInt(out, payload[3]);
     out += ", Length: ";
-    appendInt(out, static_cast<long long>(payload.size()));
+    appendInt(out, payload.size());
 }
 
 // Rows by extension ID (the first payload byte of element 255). The size in

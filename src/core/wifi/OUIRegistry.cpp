@@ -1,5 +1,6 @@
 #include "core/wifi/OUIRegistry.hpp"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <mutex>
@@ -159,7 +160,8 @@ std::optional<std::pair<std::string, std::string>> OUIRegistry::parseLine(std::s
 
 OUIRegistry::Table OUIRegistry::parseText(std::string_view text) {
     Table table;
-    table.reserve(expectedFileEntries);
+    // The shortest entry line has 8 bytes, so a small text never needs the full list's table.
+    table.reserve(std::min(expectedFileEntries, text.size() / 8 + 1));
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     std::size_t lineStart = 0;
     std::size_t at = 0;

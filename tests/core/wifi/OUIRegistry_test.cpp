@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -170,6 +171,50 @@ TEST_F(OUIRegistryFileTest, FailuresLeaveExactlyTheBuiltIns) {
         EXPECT_EQ(registry.size(), 14u);
         EXPECT_EQ(registry.entries(), OUIRegistry().entries());
     }
+}
+
+TEST(OUIRegistryTest, DefaultCandidatesAreAbsoluteAndBesideTheProgram) {
+    const auto candidates = OUIRegistry::defaultCandidates();
+    ASSERT_GE(candidates.size(), 2u);
+    for (const auto& path : candidates) {
+        EXPECT_TRUE(path.is_absolute()) << path;
+        EXPECT_EQ(path.filename(), "oui-registry.tsv");
+    }
+    const auto folder = fs::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_EQ(candidates[0], (folder.parent_path() / "share" / "orvanescope" / "oui-registry.tsv").lexically_normal());
+    EXPECT_EQ(candidates[1], folder / "oui-registry.tsv");
+}
+
+TEST(OUIRegistryShippedFileTest, LoadsEveryLineOfTheIEEEList) {
+    const fs::path file = fs::path(ORVANESCOPE_RESOURCES_DIR) / "oui-registry.tsv";
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    // Every line but the header comment is one entry the line parser accepts, with a key of its own.
+    std::size_t entryLines = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const auto end = text.find('\n', start);
+        ASSERT_NE(end, std::string::npos) << "the file ends with a line break";
+        if (text[start] != '#') ++entryLines;
+        start = end + 1;
+    }
+    EXPECT_EQ(OUIRegistry::parseText(text).size(), entryLines);
+
+    const OUIRegistry registry({file});
+    EXPECT_GT(registry.size(), 40000u);
+    const LookupCase cases[] = {
+        {"00:00:0C:01:02:03", "Cisco"},
+        {"00:25:00:01:02:03", "Apple"},
+        {"f4:f2:6d:01:02:03", "TP-Link"},
+        {"2C-30-33-01-02-03", "Netgear"},
+        {"18:E8:29:01:02:03", "Ubiquiti"},
+        {"AC:39:3D:01:02:03", "eero"},  // a built-in row the file does not list
+        {"74:1A:E0:90:00:00", "Private"},   // MA-M
+        {"70:B3:D5:F2:F0:00", "Teleplatforms"},  // MA-S
+        {"00:50:C2:7D:50:00", "Deuta-Werke"},    // IAB
+    };
+    for (const auto& c : cases) EXPECT_EQ(registry.vendor(c.bssid), c.vendor) << c.bssid;
 }
 
 }  // namespace
