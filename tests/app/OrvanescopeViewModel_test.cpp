@@ -443,7 +443,6 @@ TEST_F(ViewModelTest, ScannerPublishesReachTheDerivedValuesOnlyInLiveMode) {
     ASSERT_TRUE(testing::processEventsUntil([&] { return scanner->scanCount() == 1; }));
     EXPECT_EQ(current.count, 1);
     EXPECT_EQ(telemetry.count, 1);
-    EXPECT_TRUE(model->filteredAccessPoints().empty() || model->filteredAccessPoints().size() == 1u);
     EXPECT_EQ(model->filteredAccessPoints().size(), scanner->accessPoints().size());
 
     model->setDemoMode(true);
@@ -469,23 +468,41 @@ TEST_F(ViewModelTest, GroupRowSelectsTheGroupThenItsStrongestMember) {
     EXPECT_EQ(model->selectedAPId(), "a2");
 }
 
-// The findings of the demo environment's access points against the whole demo list.
+// The demo environment's findings at one fixed moment (signals swing with time).
 TEST_F(ViewModelTest, DemoEnvironmentFindings) {
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"00:11:32:4A:8C:10", {"Optimal Radio Configuration"}},
+        {"00:11:32:4A:8C:24", {"Optimal Radio Configuration"}},
+        {"00:11:32:4A:8C:11", {"Legacy 802.11b Rates Enabled", "High Client Density (14 stations)"}},
+        {"18:E8:29:7A:B4:02", {"Optimal Radio Configuration"}},
+        {"2C:30:33:DE:F0:77", {"Optimal Radio Configuration"}},
+        {"18:E8:29:44:55:66", {"Optimal Radio Configuration"}},
+        {"00:18:0A:99:88:77", {"WPA2/WPA3 Transition Mode", "Legacy 802.11b Rates Enabled"}},
+        {"18:E8:29:C0:FF:EE", {"DFS Radar Channel (Ch 100)"}},
+        {"3C:28:6D:44:33:22", {"Marginal SNR Headroom (22 dB)", "DFS Radar Channel (Ch 52)"}},
+        {"00:0B:86:11:22:33",
+         {"Marginal SNR Headroom (23 dB)", "Unsecured Network (Open)", "Legacy 802.11b Rates Enabled",
+          "High Channel Utilization (58%)", "High Client Density (19 stations)"}},
+        {"2C:30:33:77:88:99",
+         {"40 MHz Channel Width on 2.4 GHz", "Marginal SNR Headroom (18 dB)", "Legacy 802.11b Rates Enabled"}},
+        {"00:18:0A:55:66:01",
+         {"Non-Standard 2.4 GHz Channel (Ch 3)", "Critically Low SNR (14 dB)", "Weak Signal (-81 dBm)",
+          "Legacy Security (WPA (PSK))", "Legacy 802.11b Rates Enabled"}},
+        {"AC:39:3D:11:22:33", {"Critically Low SNR (13 dB)", "Weak Signal (-79 dBm)"}},
+        {"00:18:0A:33:44:55", {"Optimal Radio Configuration"}},
+    };
     const auto model = makeModel({"orvanescope", "--demo"});
+    model->refreshDemoData(TimePoint(std::chrono::seconds(1'800'000'000)));
     const auto& list = model->demoAccessPoints();
-    ASSERT_EQ(list.size(), 14u);
-    std::map<std::string, std::vector<std::string>> findings;
+    ASSERT_EQ(list.size(), expected.size());
     for (const auto& ap : list) {
-        for (const auto& issue : assessAccessPoint(ap, list)) findings[ap.bssid].push_back(issue.title);
+        // Each access point selected in turn: the model's findings are the rules' over the demo list.
+        model->setSelectedAPId(ap.bssid);
+        std::vector<std::string> titles;
+        for (const auto& issue : model->assessmentIssues()) titles.push_back(issue.title);
+        ASSERT_TRUE(expected.contains(ap.bssid)) << ap.bssid;
+        EXPECT_EQ(titles, expected.at(ap.bssid)) << ap.bssid;
     }
-    for (const auto& [bssid, titles] : findings) {
-        ASSERT_FALSE(titles.empty()) << bssid;
-    }
-    // The selected demo access point's findings are the model's.
-    model->setSelectedAPId(list.at(3).bssid);
-    std::vector<std::string> shown;
-    for (const auto& issue : model->assessmentIssues()) shown.push_back(issue.title);
-    EXPECT_EQ(shown, findings[list.at(3).bssid]);
 }
 
 }  // namespace
