@@ -290,8 +290,14 @@ void OrvanescopeViewModel::setHideDemoBadges(bool hide) {
 bool OrvanescopeViewModel::isDemoTimerRunning() const { return demoTimer_ != nullptr && demoTimer_->isActive(); }
 
 void OrvanescopeViewModel::updateDemoState() {
-    delete demoTimer_;
-    demoTimer_ = nullptr;
+    if (demoTimer_ != nullptr) {
+        // This may run inside the timer's own timeout (a view reacting to a refresh), so the
+        // timer is stopped and cut off now and deleted by the event loop.
+        demoTimer_->stop();
+        demoTimer_->disconnect(this);
+        demoTimer_->deleteLater();
+        demoTimer_ = nullptr;
+    }
     if (isDemoMode_) {
         refreshDemoData(Clock::now());
         // A child of the model, so it never outlives it; Qt timers keep firing in nested event loops.

@@ -354,11 +354,19 @@ TEST_F(ViewModelTest, DemoNotesSurviveRefreshesAndEndWithDemoMode) {
     for (const auto& ap : model->demoAccessPoints()) EXPECT_NE(ap.annotations, "behind the fridge") << ap.bssid;
 }
 
-TEST_F(ViewModelTest, DemoTimerRefreshesTheList) {
+TEST_F(ViewModelTest, DemoTimerRefreshesTheListAndAViewMayEndDemoModeThere) {
     const auto model = makeModel({"orvanescope", "--demo"});
-    Counter refreshes(*model, &OrvanescopeViewModel::demoAccessPointsChanged);
-    ASSERT_TRUE(testing::processEventsUntil([&] { return refreshes.count > 0; }, std::chrono::seconds(6)));
-    EXPECT_TRUE(model->isDemoTimerRunning());
+    int refreshes = 0;
+    // The first refresh comes from the timer; the slot then ends demo mode inside the timer's tick.
+    QObject::connect(model.get(), &OrvanescopeViewModel::demoAccessPointsChanged, model.get(), [&] {
+        ++refreshes;
+        if (model->isDemoMode()) model->toggleDemoMode();
+    });
+    ASSERT_TRUE(testing::processEventsUntil([&] { return !model->isDemoMode(); }, std::chrono::seconds(6)));
+    EXPECT_EQ(refreshes, 2);  // the tick, then the emptied list
+    EXPECT_FALSE(model->isDemoTimerRunning());
+    EXPECT_TRUE(model->demoAccessPoints().empty());
+    testing::processEventsFor(std::chrono::milliseconds(50));
 }
 
 TEST_F(ViewModelTest, LiveNotesGoToTheScanner) {
