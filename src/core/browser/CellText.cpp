@@ -1,13 +1,5 @@
 #include "core/browser/CellText.hpp"
 
-#include <unicode/unistr.h>
-#include <unicode/locid.h>
-
-#include <algorithm>
-#include <cstdint>
-
-#include "core/base/Ascii.hpp"
-
 namespace orvanescope {
 
 std::string oneLineText(std::string_view text) {
@@ -30,16 +22,6 @@ std::string oneLineText(std::string_view text) {
             out += text[i];
         }
     }
-    return out;
-}
-
-std::string unicodeLowercased(std::string_view text) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii || text.size() > static_cast<std::size_t>(INT32_MAX)) return asciiLowercased(text);
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    unicode.toLower(icu::Locale::getRoot());
-    std::string out;
-    unicode.toUTF8String(out);
     return out;
 }
 

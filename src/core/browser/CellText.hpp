@@ -14,7 +14,4 @@ inline constexpr std::string_view kEmDash = "\xE2\x80\x94";
 // line and paragraph separators) become one blank each. Other bytes are kept.
 std::string oneLineText(std::string_view text);
 
-// Full Unicode lower-casing (root locale); ASCII-only text takes a fast path.
-std::string unicodeLowercased(std::string_view text);
-
 }  // namespace orvanescope

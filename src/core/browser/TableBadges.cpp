@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/base/NumberText.hpp"
+#include "core/base/UnicodeText.hpp"
 #include "core/browser/CellText.hpp"
 
 namespace orvanescope {

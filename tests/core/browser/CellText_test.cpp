@@ -25,11 +25,5 @@ TEST(CellTextTest, OneLineTextBlanksControlCharacters) {
     for (const auto& c : cases) EXPECT_EQ(oneLineText(c.in), c.out) << c.in;
 }
 
-TEST(CellTextTest, UnicodeLowercased) {
-    EXPECT_EQ(unicodeLowercased("TP-Link"), "tp-link");
-    EXPECT_EQ(unicodeLowercased("\xC3\x84PPLE"), "\xC3\xA4pple");
-    EXPECT_EQ(unicodeLowercased(""), "");
-}
-
 }  // namespace
 }  // namespace orvanescope
