@@ -63,13 +63,21 @@ bool AccessPointMatcher::matches(const WiFiAccessPoint& ap) const {
     return true;
 }
 
+std::vector<std::size_t> filterIndices(std::span<const WiFiAccessPoint> accessPoints, const AccessPointFilter& filter) {
+    const AccessPointMatcher matcher(filter);
+    std::vector<std::size_t> result;
+    for (std::size_t i = 0; i < accessPoints.size(); ++i) {
+        if (matcher.matches(accessPoints[i])) result.push_back(i);
+    }
+    return result;
+}
+
 std::vector<WiFiAccessPoint> filterAccessPoints(std::span<const WiFiAccessPoint> accessPoints,
                                                 const AccessPointFilter& filter) {
-    const AccessPointMatcher matcher(filter);
+    const std::vector<std::size_t> kept = filterIndices(accessPoints, filter);
     std::vector<WiFiAccessPoint> result;
-    for (const WiFiAccessPoint& ap : accessPoints) {
-        if (matcher.matches(ap)) result.push_back(ap);
-    }
+    result.reserve(kept.size());
+    for (std::size_t i : kept) result.push_back(accessPoints[i]);
     return result;
 }
 

@@ -39,6 +39,9 @@ private:
     std::string query_;  // lower-cased search text
 };
 
+// Positions in `accessPoints` of those that pass every filter, ascending.
+std::vector<std::size_t> filterIndices(std::span<const WiFiAccessPoint> accessPoints, const AccessPointFilter& filter);
+
 // The access points that pass every filter, in list order.
 std::vector<WiFiAccessPoint> filterAccessPoints(std::span<const WiFiAccessPoint> accessPoints,
                                                 const AccessPointFilter& filter);

@@ -1,8 +1,6 @@
 #include "core/state/NetworkGrouping.hpp"
 
 #include <algorithm>
-#include <numeric>
-#include <string_view>
 #include <unordered_map>
 
 #include "core/base/UnicodeText.hpp"
@@ -10,50 +8,53 @@
 
 namespace orvanescope {
 
-std::vector<NetworkGroup> groupNetworks(std::span<const WiFiAccessPoint> accessPoints,
-                                        const std::set<std::string>& collapsedGroupIds) {
-    // Member indices per key, keys in order of first appearance.
+std::vector<GroupLayout> groupLayout(std::span<const WiFiAccessPoint> accessPoints) {
     std::unordered_map<std::string_view, std::size_t> slotOfKey;
-    std::vector<std::string_view> keys;
-    std::vector<std::vector<std::size_t>> members;
+    std::vector<GroupLayout> groups;
     for (std::size_t i = 0; i < accessPoints.size(); ++i) {
         const std::string_view key = displayName(accessPoints[i]);
-        auto [it, inserted] = slotOfKey.try_emplace(key, keys.size());
-        if (inserted) {
-            keys.push_back(key);
-            members.emplace_back();
-        }
-        members[it->second].push_back(i);
+        const auto [it, inserted] = slotOfKey.try_emplace(key, groups.size());
+        if (inserted) groups.push_back({key, {}});
+        groups[it->second].members.push_back(i);
     }
 
-    struct Slot {
-        std::size_t index;
+    struct Rank {
         int bestSignal;
         std::string sortName;  // NFC form of the key
     };
-    std::vector<Slot> slots;
-    slots.reserve(keys.size());
-    for (std::size_t s = 0; s < keys.size(); ++s) {
-        std::vector<std::size_t>& m = members[s];
-        std::stable_sort(m.begin(), m.end(),
-                         [&](std::size_t a, std::size_t b) { return accessPoints[a].signal > accessPoints[b].signal; });
-        slots.push_back({s, accessPoints[m.front()].signal, nfcNormalized(keys[s])});
+    std::vector<Rank> ranks;
+    ranks.reserve(groups.size());
+    for (GroupLayout& group : groups) {
+        std::stable_sort(group.members.begin(), group.members.end(), [&](std::size_t a, std::size_t b) {
+            return accessPoints[a].signal > accessPoints[b].signal;
+        });
+        ranks.push_back({accessPoints[group.members.front()].signal, nfcNormalized(group.key)});
     }
-    std::sort(slots.begin(), slots.end(), [&](const Slot& a, const Slot& b) {
-        if (a.bestSignal != b.bestSignal) return a.bestSignal > b.bestSignal;
-        if (a.sortName != b.sortName) return a.sortName < b.sortName;
+
+    std::vector<std::size_t> order(groups.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (ranks[a].bestSignal != ranks[b].bestSignal) return ranks[a].bestSignal > ranks[b].bestSignal;
+        if (ranks[a].sortName != ranks[b].sortName) return ranks[a].sortName < ranks[b].sortName;
         // Distinct keys that are canonically equivalent: keep the order total.
-        return keys[a.index] < keys[b.index];
+        return groups[a].key < groups[b].key;
     });
 
+    std::vector<GroupLayout> sorted;
+    sorted.reserve(groups.size());
+    for (std::size_t i : order) sorted.push_back(std::move(groups[i]));
+    return sorted;
+}
+
+std::vector<NetworkGroup> groupNetworks(std::span<const WiFiAccessPoint> accessPoints,
+                                        const std::set<std::string>& collapsedGroupIds) {
     std::vector<NetworkGroup> groups;
-    groups.reserve(slots.size());
-    for (const Slot& slot : slots) {
+    for (const GroupLayout& layout : groupLayout(accessPoints)) {
         NetworkGroup group;
-        group.groupKey = std::string(keys[slot.index]);
+        group.groupKey = std::string(layout.key);
         group.name = group.groupKey;
-        group.accessPoints.reserve(members[slot.index].size());
-        for (std::size_t i : members[slot.index]) group.accessPoints.push_back(accessPoints[i]);
+        group.accessPoints.reserve(layout.members.size());
+        for (std::size_t i : layout.members) group.accessPoints.push_back(accessPoints[i]);
         group.isExpanded = !collapsedGroupIds.contains(group.groupKey);
         groups.push_back(std::move(group));
     }
