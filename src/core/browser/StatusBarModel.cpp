@@ -1,6 +1,7 @@
 #include "core/browser/StatusBarModel.hpp"
 
 #include "core/base/NumberText.hpp"
+#include "core/browser/CellText.hpp"
 
 namespace orvanescope {
 
@@ -9,14 +10,14 @@ std::string countsLineText(std::size_t found, std::size_t displayed, bool hasSel
            ", Displayed: " + formatInt(static_cast<long long>(displayed)) + ", Selected: " + (hasSelection ? "1" : "0");
 }
 
-StatusRightState statusRightState(bool isDemoMode, bool hideDemoBadges, int authorizationStatus) {
+StatusRightState statusRightState(bool isDemoMode, bool hideDemoBadges, LocationAuthorizationStatus authorization) {
     if (showsDemoBadge(isDemoMode, hideDemoBadges)) return StatusRightState::demoNote;
-    if (isDemoMode || authorizationStatus == kLocationAuthorizedAlways) return StatusRightState::liveIndicator;
+    if (isDemoMode || authorization == LocationAuthorizationStatus::authorizedAlways) return StatusRightState::liveIndicator;
     return StatusRightState::locationPrompt;
 }
 
 std::string liveIndicatorText(std::string_view interfaceName) {
-    return std::string(kWiFiFrameworkName) + " Active (" + std::string(interfaceName) + ")";
+    return std::string(kWiFiFrameworkName) + " Active (" + oneLineText(interfaceName) + ")";
 }
 
 }  // namespace orvanescope

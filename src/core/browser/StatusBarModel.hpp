@@ -5,14 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/wifi/LocationAuthority.hpp"
+
 namespace orvanescope {
 
 // The Linux interface that supplies the scans, named where the status bar and
 // the toolbar speak of the live scan.
 inline constexpr std::string_view kWiFiFrameworkName = "nl80211";
-
-// The location authorization code that counts as authorized ("always").
-inline constexpr int kLocationAuthorizedAlways = 3;
 
 // "Networks Found: N, Displayed: D, Selected: S", S being 1 while a BSSID is selected.
 std::string countsLineText(std::size_t found, std::size_t displayed, bool hasSelection);
@@ -22,8 +21,8 @@ constexpr bool showsDemoBadge(bool isDemoMode, bool hideDemoBadges) { return isD
 
 enum class StatusRightState { demoNote, liveIndicator, locationPrompt };
 // Demo with badges: the note; demo without badges or authorized always: the
-// live indicator; otherwise the location prompt.
-StatusRightState statusRightState(bool isDemoMode, bool hideDemoBadges, int authorizationStatus);
+// live indicator; otherwise (when in use included) the location prompt.
+StatusRightState statusRightState(bool isDemoMode, bool hideDemoBadges, LocationAuthorizationStatus authorization);
 
 inline constexpr std::string_view kDemoNoteText = "Demo Mode: sample environment, not a live scan";
 inline constexpr std::string_view kLocationPromptText = "Location Access required for SSID names";

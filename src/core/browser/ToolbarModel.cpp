@@ -1,11 +1,14 @@
 #include "core/browser/ToolbarModel.hpp"
 
 #include "core/base/NumberText.hpp"
+#include "core/browser/CellText.hpp"
 
 namespace orvanescope {
 
 std::string linkText(const HardwareTelemetry& telemetry) {
-    return "Interface: " + telemetry.interfaceName + "  |  " + telemetry.associatedSSID.value_or("Not Associated");
+    // Both names come from outside; the pill is one line.
+    return "Interface: " + oneLineText(telemetry.interfaceName) + "  |  " +
+           oneLineText(telemetry.associatedSSID.value_or("Not Associated"));
 }
 
 std::vector<std::string> telemetryBadgeTexts(const HardwareTelemetry& telemetry) {

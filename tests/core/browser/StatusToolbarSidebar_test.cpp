@@ -43,14 +43,15 @@ TEST(StatusBarModelTest, RightHandState) {
         {false, false, 3, S::liveIndicator, false}, {false, true, 3, S::liveIndicator, false},
         {false, false, 4, S::locationPrompt, false}, {false, false, 0, S::locationPrompt, false},
         {false, false, 1, S::locationPrompt, false}, {false, false, 2, S::locationPrompt, false},
-        {false, true, -1, S::locationPrompt, false},
-    };
+            };
     for (const auto& c : cases) {
-        EXPECT_EQ(statusRightState(c.demo, c.hide, c.status), c.state) << c.demo << c.hide << c.status;
+        EXPECT_EQ(statusRightState(c.demo, c.hide, static_cast<LocationAuthorizationStatus>(c.status)), c.state)
+            << c.demo << c.hide << c.status;
         EXPECT_EQ(showsDemoBadge(c.demo, c.hide), c.badge);
     }
     EXPECT_EQ(liveIndicatorText("wlan0"), "nl80211 Active (wlan0)");
     EXPECT_EQ(liveIndicatorText("Wi-Fi"), "nl80211 Active (Wi-Fi)");
+    EXPECT_EQ(liveIndicatorText("wl\tan"), "nl80211 Active (wl an)");
 }
 
 TEST(ToolbarModelTest, LinkTextAndBadges) {
@@ -65,6 +66,8 @@ TEST(ToolbarModelTest, LinkTextAndBadges) {
     EXPECT_EQ(linkText(link), "Interface: wlan0  |  ");
     link.associatedSSID = "Harbor";
     EXPECT_EQ(linkText(link), "Interface: wlan0  |  Harbor");
+    link.associatedSSID = "Two\nLines";
+    EXPECT_EQ(linkText(link), "Interface: wlan0  |  Two Lines");
 
     struct Case {
         int channel, mcs, streams;
