@@ -54,13 +54,21 @@ void LocationPermissionService::authorizationDidChange() {
     const LocationAuthorizationStatus status = authority_->authorizationStatus();
     if (status == LocationAuthorizationStatus::authorizedAlways) authority_->stopUpdatingLocation();
     // Always queued, so the authority's callback returns at once; dropped if the service is gone by then.
-    QMetaObject::invokeMethod(
-        this,
-        [this, status] {
-            setAuthorizationStatus(status);
-            NotificationCenter::defaultCenter().post(std::string(NotificationName::orvanescopeLocationDidChange));
-        },
-        Qt::QueuedConnection);
+    std::lock_guard lock(decisionsMutex_);
+    decisions_.push_back(status);
+    QMetaObject::invokeMethod(this, "deliverDecisions", Qt::QueuedConnection);
+}
+
+void LocationPermissionService::deliverDecisions() {
+    std::deque<LocationAuthorizationStatus> decisions;
+    {
+        std::lock_guard lock(decisionsMutex_);
+        decisions.swap(decisions_);
+    }
+    for (const LocationAuthorizationStatus status : decisions) {
+        setAuthorizationStatus(status);
+        NotificationCenter::defaultCenter().post(std::string(NotificationName::orvanescopeLocationDidChange));
+    }
 }
 
 void LocationPermissionService::setAuthorizationStatus(LocationAuthorizationStatus status) {

@@ -6,7 +6,9 @@
 #include <QObject>
 
 #include <atomic>
+#include <deque>
 #include <memory>
+#include <mutex>
 
 #include "core/wifi/LocationAuthority.hpp"
 
@@ -37,9 +39,13 @@ signals:
 
 private:
     void authorizationDidChange();  // any thread
+    // Invoked by name, so that the hand-over from the authority's thread is visible to the thread checker.
+    Q_INVOKABLE void deliverDecisions();
     void setAuthorizationStatus(LocationAuthorizationStatus status);
 
     std::shared_ptr<LocationAuthority> authority_;
+    std::mutex decisionsMutex_;
+    std::deque<LocationAuthorizationStatus> decisions_;  // waiting for the main thread
     // Written on the main thread only.
     std::atomic<LocationAuthorizationStatus> status_{LocationAuthorizationStatus::notDetermined};
 };

@@ -3,8 +3,8 @@
 
 namespace orvanescope {
 
-// Idempotent; the services call it when they are built. Posts from other threads are queued to the
-// QCoreApplication's thread and dropped once there is no application object.
+// Call on the main thread, after the QCoreApplication exists; later calls do nothing. The services call it
+// when they are built. Posts from other threads then wait in the main thread's event loop.
 void installMainThreadNotificationDelivery();
 
 }  // namespace orvanescope

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QTimer>
 
 #include <algorithm>
 #include <mutex>
@@ -83,11 +82,6 @@ WiFiScannerService::WiFiScannerService(std::shared_ptr<const WiFiClient> client,
                                        std::chrono::milliseconds scanInterval, QObject* parent)
     : QObject(parent), client_(std::move(client)), location_(location), scanInterval_(scanInterval) {
     installMainThreadNotificationDelivery();
-    thread_.setObjectName(QStringLiteral("orvanescope.scanner"));
-    worker_ = new QObject;
-    worker_->moveToThread(&thread_);
-    thread_.start();
-
     accessPoints_ = std::move(initialAccessPoints);
     setIsScanning(autoScan);
     if (autoScan) {
@@ -100,28 +94,26 @@ WiFiScannerService::WiFiScannerService(std::shared_ptr<const WiFiClient> client,
 }
 
 WiFiScannerService::~WiFiScannerService() {
-    QMetaObject::invokeMethod(worker_, [this] { replaceScanTimer(false); }, Qt::BlockingQueuedConnection);
+    queue_.stopTimer();
     NotificationCenter::defaultCenter().removeObserver(locationObserver_);
-    // Queued passes are dropped; one under way finishes first. Its publish is discarded with this object.
-    thread_.quit();
-    thread_.wait();
-    delete worker_;
+    // queue_ goes first among the members: queued passes are dropped, one under way finishes, and its
+    // publish is discarded with this object.
 }
 
 void WiFiScannerService::performScan() {
     bool expected = false;
     if (!scanInFlight_.compare_exchange_strong(expected, true)) return;
-    QMetaObject::invokeMethod(worker_, [this] { runPass(); }, Qt::QueuedConnection);
+    queue_.post([this] { runPass(); });
 }
 
 void WiFiScannerService::startScanTimer() {
     setIsScanning(true);
-    QMetaObject::invokeMethod(worker_, [this] { replaceScanTimer(true); }, Qt::QueuedConnection);
+    queue_.startTimer(scanInterval_, [this] { performScan(); });
 }
 
 void WiFiScannerService::stopScanTimer() {
     setIsScanning(false);
-    QMetaObject::invokeMethod(worker_, [this] { replaceScanTimer(false); }, Qt::QueuedConnection);
+    queue_.stopTimer();
 }
 
 void WiFiScannerService::toggleScanning() {
@@ -141,35 +133,10 @@ void WiFiScannerService::updateAnnotation(const std::string& bssid, const std::s
     emit accessPointsChanged();
 }
 
-int WiFiScannerService::runningScanTimerCount() const {
-    int count = 0;
-    QMetaObject::invokeMethod(
-        worker_,
-        [this, &count] {
-            const auto timers = worker_->findChildren<QTimer*>();
-            count = static_cast<int>(
-                std::count_if(timers.begin(), timers.end(), [](const QTimer* timer) { return timer->isActive(); }));
-        },
-        Qt::BlockingQueuedConnection);
-    return count;
-}
-
 void WiFiScannerService::setIsScanning(bool scanning) {
     if (isScanning_ == scanning) return;
     isScanning_ = scanning;
     emit isScanningChanged();
-}
-
-// Both the old timer's end and the new one's start happen in this one step on the worker thread, and
-// requests run there in the order they were made, so two starts can never leave two timers.
-void WiFiScannerService::replaceScanTimer(bool start) {
-    delete timer_;
-    timer_ = nullptr;
-    if (!start) return;
-    timer_ = new QTimer(worker_);
-    timer_->setInterval(scanInterval_);
-    connect(timer_, &QTimer::timeout, worker_, [this] { performScan(); });
-    timer_->start();
 }
 
 void WiFiScannerService::runPass() {
@@ -183,18 +150,29 @@ void WiFiScannerService::runPass() {
         // Publish like a failed scan, so counts keep moving and vanished access points age out.
         result = failedPass(*client_, authorized);
     }
-    QMetaObject::invokeMethod(
-        this, [this, result = std::move(result), passTime]() mutable { publish(std::move(result), passTime); },
-        Qt::QueuedConnection);
+    // Posted under the lock that publishPending() takes, so everything Qt allocates for the call is
+    // ordered before the main thread frees it.
+    std::lock_guard lock(pendingMutex_);
+    pending_.push_back({std::move(result), passTime});
+    QMetaObject::invokeMethod(this, "publishPending", Qt::QueuedConnection);
 }
 
-void WiFiScannerService::publish(ScanPassResult result, TimePoint passTime) {
-    telemetry_ = std::move(result.telemetry);
+void WiFiScannerService::publishPending() {
+    std::deque<PassOutcome> outcomes;
+    {
+        std::lock_guard lock(pendingMutex_);
+        outcomes.swap(pending_);
+    }
+    for (auto& outcome : outcomes) publish(std::move(outcome));
+}
+
+void WiFiScannerService::publish(PassOutcome outcome) {
+    telemetry_ = std::move(outcome.result.telemetry);
     emit telemetryChanged();
     ++scanCount_;
     emit scanCountChanged();
-    accessPoints_ = mergeAccessPoints(std::move(accessPoints_), std::move(result.accessPoints), passTime,
-                                      graceInterval, maxHistory);
+    accessPoints_ = mergeAccessPoints(std::move(accessPoints_), std::move(outcome.result.accessPoints),
+                                      outcome.passTime, graceInterval, maxHistory);
     emit accessPointsChanged();
 }
 

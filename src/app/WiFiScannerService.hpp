@@ -3,23 +3,23 @@
 // the merged list of access points on the main thread, keeping each access point's history and note.
 
 #include <QObject>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "app/SerialTaskQueue.hpp"
 #include "core/base/NotificationCenter.hpp"
 #include "core/wifi/AccessPoint.hpp"
 #include "core/wifi/HardwareTelemetry.hpp"
 #include "core/wifi/ScanPass.hpp"
 #include "core/wifi/WiFiPlatform.hpp"
-
-class QTimer;
 
 namespace orvanescope {
 
@@ -70,8 +70,8 @@ public:
     // when there is none.
     void updateAnnotation(const std::string& bssid, const std::string& annotation);
 
-    // How many scan timers are running, for tests and diagnostics. Waits for a pass under way. Main thread.
-    int runningScanTimerCount() const;
+    // Whether the repeating timer runs (there is never more than one), for tests and diagnostics.
+    bool hasScanTimer() const { return queue_.hasTimer(); }
 
 signals:
     void isScanningChanged();      // only on a change
@@ -80,10 +80,16 @@ signals:
     void scanCountChanged();       // only on a change
 
 private:
+    struct PassOutcome {
+        ScanPassResult result;
+        TimePoint passTime;
+    };
+
     void setIsScanning(bool scanning);
-    void replaceScanTimer(bool start);  // worker thread
-    void runPass();                     // worker thread
-    void publish(ScanPassResult result, TimePoint passTime);
+    void runPass();  // worker thread
+    // Invoked by name from the worker, so that the hand-over is visible to the thread checker.
+    Q_INVOKABLE void publishPending();
+    void publish(PassOutcome outcome);
 
     std::shared_ptr<const WiFiClient> client_;
     LocationPermissionService& location_;
@@ -96,10 +102,11 @@ private:
 
     // Set when a pass is queued, cleared when it ends however it ends.
     std::atomic<bool> scanInFlight_{false};
-    QThread thread_;
-    QObject* worker_ = nullptr;  // lives in thread_; owns the timer
-    QTimer* timer_ = nullptr;    // touched on the worker thread only
+    // Passes whose results wait for the main thread, oldest first.
+    std::mutex pendingMutex_;
+    std::deque<PassOutcome> pending_;
     NotificationCenter::Token locationObserver_;
+    SerialTaskQueue queue_{"orvanescope.scan"};  // last: its thread stops first
 };
 
 }  // namespace orvanescope

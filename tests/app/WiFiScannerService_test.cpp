@@ -118,7 +118,7 @@ TEST_F(WiFiScannerServiceTest, WithoutAutoScanNothingRuns) {
     EXPECT_EQ(scanner->scanCount(), 0);
     EXPECT_EQ(scanner->telemetry().interfaceName, "Wi-Fi");
     ASSERT_EQ(scanner->accessPoints().size(), 1u);
-    EXPECT_EQ(scanner->runningScanTimerCount(), 0);
+    EXPECT_FALSE(scanner->hasScanTimer());
     testing::processEventsFor(30ms);
     EXPECT_EQ(client->interface.scans, 0);
 }
@@ -198,16 +198,16 @@ TEST_F(WiFiScannerServiceTest, StartingTwiceLeavesOneTimerAndStoppingWhilePaused
     scanner->startScanTimer();
     EXPECT_TRUE(scanner->isScanning());
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(scanner->runningScanTimerCount(), 1);
+    EXPECT_TRUE(scanner->hasScanTimer());
 
     scanner->stopScanTimer();
     EXPECT_FALSE(scanner->isScanning());
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(scanner->runningScanTimerCount(), 0);
+    EXPECT_FALSE(scanner->hasScanTimer());
 
     scanner->stopScanTimer();
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(scanner->runningScanTimerCount(), 0);
+    EXPECT_FALSE(scanner->hasScanTimer());
 }
 
 TEST_F(WiFiScannerServiceTest, TheTimerScansAgainAndAgain) {
@@ -220,12 +220,12 @@ TEST_F(WiFiScannerServiceTest, ToggleScanning) {
     const auto scanner = paused();
     scanner->toggleScanning();  // start, and scan at once
     EXPECT_TRUE(scanner->isScanning());
-    EXPECT_EQ(scanner->runningScanTimerCount(), 1);
+    EXPECT_TRUE(scanner->hasScanTimer());
     ASSERT_TRUE(scanCountReaches(*scanner, 1));
 
     scanner->toggleScanning();
     EXPECT_FALSE(scanner->isScanning());
-    EXPECT_EQ(scanner->runningScanTimerCount(), 0);
+    EXPECT_FALSE(scanner->hasScanTimer());
 }
 
 TEST_F(WiFiScannerServiceTest, AnnotationsMatchTheExactBSSIDAndSurviveLaterPasses) {
