@@ -69,6 +69,12 @@ QSizeF PillButton::contentSize() const {
         height = std::max(height, metrics.height());
         ++elements;
     }
+    if (content_.trailingSymbol) {
+        const double extent = symbolExtent(content_.trailingSymbol->size);
+        width += extent;
+        height = std::max(height, extent);
+        ++elements;
+    }
     if (elements > 1) width += content_.spacing * (elements - 1);
     return {width, height};
 }
@@ -96,7 +102,8 @@ void PillButton::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     }
     const QSizeF inner = contentSize();
-    double x = box.left() + std::max(style_.horizontalMargin, (box.width() - inner.width()) / 2);
+    double x = style_.spread ? box.left() + style_.horizontalMargin
+                             : box.left() + std::max(style_.horizontalMargin, (box.width() - inner.width()) / 2);
     const double centreY = box.center().y();
     auto advance = [&](double width) { x += width + content_.spacing; };
     if (content_.dotDiameter) {
@@ -123,6 +130,11 @@ void PillButton::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(x, box.top(), std::min(width, available) + 1, box.height()),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         advance(width);
+    }
+    if (content_.trailingSymbol) {
+        const double extent = symbolExtent(content_.trailingSymbol->size);
+        if (style_.spread) x = std::max(x, box.right() - style_.horizontalMargin - extent);
+        drawSymbol(painter, QRectF(x, centreY - extent / 2, extent, extent), *content_.trailingSymbol, pal);
     }
 }
 

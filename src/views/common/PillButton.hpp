@@ -19,6 +19,7 @@ struct PillContent {
     Tint dotColor{NamedColor::secondary};
     std::optional<Symbol> symbol;
     std::vector<ChipSegment> segments;
+    std::optional<Symbol> trailingSymbol;
     double spacing = 4;  // between every two elements
 };
 
@@ -29,6 +30,9 @@ struct PillStyle {
     double verticalMargin = 0;
     double cornerRadius = 0;
     bool capsule = false;  // radius half the height
+    // Content starts at the leading margin and a trailing symbol sits at the
+    // trailing edge (a menu strip); otherwise the content is centred.
+    bool spread = false;
 };
 
 class PillButton : public QAbstractButton {
