@@ -1,0 +1,90 @@
+#pragma once
+// The left column: the network names, modes and channels of the current
+// access points as one-click filters in three collapsible sections (one
+// painted list, so thousands of names cost only the rows in view), the
+// Automatic Filters menu and the identity line.
+
+#include <QScrollArea>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/browser/SidebarModel.hpp"
+
+namespace orvanescope {
+
+class OrvanescopeViewModel;
+class PillButton;
+
+// The three sections, painted.
+class SidebarSectionsView : public QWidget {
+    Q_OBJECT
+public:
+    enum class Section { networkName, mode, channel };
+
+    explicit SidebarSectionsView(OrvanescopeViewModel& vm, QWidget* parent = nullptr);
+
+    bool isExpanded(Section section) const { return expanded_[static_cast<std::size_t>(section)]; }
+    // Presses as a click would, for tests.
+    void pressHeader(Section section);
+    void pressRow(Section section, std::size_t index);
+
+    struct Item {
+        enum class Kind { header, row, divider };
+        Kind kind = Kind::header;
+        Section section = Section::networkName;
+        std::size_t index = 0;  // row index within its section
+        double top = 0;
+        double height = 0;
+    };
+    const std::vector<Item>& items() const { return items_; }
+    // The item under a point, if any.
+    const Item* itemAt(const QPointF& point) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void relayout();
+    std::size_t rowCount(Section section) const;
+    std::string rowTitle(Section section, std::size_t index) const;
+    bool rowSelected(Section section, std::size_t index) const;
+
+    OrvanescopeViewModel& vm_;
+    std::array<bool, 3> expanded_{true, true, true};
+    std::vector<Item> items_;
+    double contentHeight_ = 0;
+};
+
+class SidebarFilterView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SidebarFilterView(OrvanescopeViewModel& vm, QWidget* parent = nullptr);
+
+    SidebarSectionsView* sections() const { return sections_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+    PillButton* automaticFiltersButton() const { return filtersButton_; }
+    PillButton* demoBadge() const { return demoBadge_; }
+    PillButton* versionBadge() const { return version_; }
+    // Runs a menu item as choosing it would.
+    void apply(AutomaticFilter filter);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    OrvanescopeViewModel& vm_;
+    SidebarSectionsView* sections_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    PillButton* filtersButton_ = nullptr;
+    PillButton* demoBadge_ = nullptr;
+    PillButton* version_ = nullptr;
+};
+
+}  // namespace orvanescope
