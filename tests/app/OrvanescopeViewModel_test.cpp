@@ -1,0 +1,509 @@
+#include "app/OrvanescopeViewModel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/LocationPermissionService.hpp"
+#include "app/SettingsPreferenceStore.hpp"
+#include "app/WiFiScannerService.hpp"
+#include "core/base/NotificationNames.hpp"
+#include "core/state/RFAssessment.hpp"
+#include "core/state/Selection.hpp"
+#include "core/wifi/DemoData.hpp"
+#include "core/wifi/InMemoryLocationAuthority.hpp"
+#include "core/wifi/InMemoryWiFiClient.hpp"
+#include "support/CoreApplication.hpp"
+
+namespace orvanescope {
+namespace {
+
+namespace keys = preference_keys;
+
+WiFiAccessPoint liveAP(std::string bssid, std::string ssid, int signal, bool current = false) {
+    WiFiAccessPoint ap;
+    ap.bssid = std::move(bssid);
+    ap.ssid = std::move(ssid);
+    ap.vendor = "Unknown";
+    ap.signal = signal;
+    ap.noise = -95;
+    ap.channel = 36;
+    ap.band = WiFiBand::five;
+    ap.security = WiFiSecurity::wpa2Personal;
+    ap.isCurrentNetwork = current;
+    return ap;
+}
+
+// Counts the emissions of one signal.
+struct Counter {
+    int count = 0;
+    template <typename Signal>
+    Counter(OrvanescopeViewModel& model, Signal signal) {
+        QObject::connect(&model, signal, &model, [this] { ++count; });
+    }
+};
+
+class ViewModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { testing::coreApplication(); }
+
+    // A scanner that never scans by itself, holding `accessPoints` as its published list.
+    WiFiScannerService& scannerWith(std::vector<WiFiAccessPoint> accessPoints) {
+        scanner = std::make_unique<WiFiScannerService>(client, location, std::move(accessPoints), false);
+        return *scanner;
+    }
+
+    std::unique_ptr<OrvanescopeViewModel> makeModel(std::vector<std::string> arguments = {"orvanescope"}) {
+        if (!scanner) scannerWith({});
+        return std::make_unique<OrvanescopeViewModel>(*scanner, location, store, std::move(arguments));
+    }
+
+    std::shared_ptr<InMemoryWiFiClient> client =
+        std::make_shared<InMemoryWiFiClient>(InMemoryInterfaceState{});
+    LocationPermissionService location{std::make_shared<InMemoryLocationAuthority>()};
+    std::unique_ptr<WiFiScannerService> scanner;
+    std::shared_ptr<InMemoryPreferenceStore> store = std::make_shared<InMemoryPreferenceStore>();
+};
+
+TEST_F(ViewModelTest, StartValuesWithEmptySettings) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    scannerWith({});
+    auto settings = std::make_shared<SettingsPreferenceStore>(dir.filePath("prefs.ini"));
+    OrvanescopeViewModel model(*scanner, location, settings, {"orvanescope"});
+
+    EXPECT_EQ(&model.scanner(), scanner.get());
+    EXPECT_EQ(&model.location(), &location);
+    EXPECT_EQ(model.selectedAPId(), std::nullopt);
+    EXPECT_EQ(model.selectedGroupId(), std::nullopt);
+    EXPECT_EQ(model.selectedBandFilter(), WiFiBand::all);
+    EXPECT_EQ(model.selectedSecurityFilter(), "All");
+    EXPECT_EQ(model.searchText(), "");
+    EXPECT_EQ(model.selectedSidebarNetworkName(), std::nullopt);
+    EXPECT_EQ(model.selectedSidebarMode(), std::nullopt);
+    EXPECT_EQ(model.selectedSidebarChannel(), std::nullopt);
+    EXPECT_EQ(model.columnPreset(), "Default");
+    EXPECT_EQ(model.organizationMode(), NetworkOrganizationMode::byName);
+    EXPECT_EQ(model.bottomDetailMode(), BottomDetailViewMode::spectrum245);
+    EXPECT_EQ(model.inspectorTab(), InspectorTab::summary);
+    EXPECT_TRUE(model.isInspectorVisible());
+    EXPECT_TRUE(model.isSidebarVisible());
+    EXPECT_TRUE(model.isColoringRulesActive());
+    EXPECT_TRUE(model.collapsedGroupIds().empty());
+    EXPECT_FALSE(model.isDemoMode());
+    EXPECT_FALSE(model.hideDemoBadges());
+    EXPECT_TRUE(model.demoAccessPoints().empty());
+    EXPECT_EQ(model.demoTelemetry().interfaceName, HardwareTelemetry{}.interfaceName);
+    EXPECT_FALSE(model.isDemoTimerRunning());
+    EXPECT_TRUE(model.assessmentIssues().empty());
+    EXPECT_FALSE(model.selectedAccessPoint());
+    // Building the model saves nothing.
+    settings->sync();
+    EXPECT_TRUE(settings->settings().allKeys().isEmpty());
+}
+
+TEST_F(ViewModelTest, RestoresFromTheSettingsFile) {
+    struct Case {
+        std::function<void(QSettings&)> stored;
+        std::function<bool(const OrvanescopeViewModel&)> check;
+        const char* label;
+    };
+    const std::vector<Case> cases{
+        {[](QSettings& s) { s.setValue("orvanescope.pref.band", "6 GHz"); },
+         [](auto& m) { return m.selectedBandFilter() == WiFiBand::six; }, "exact band"},
+        {[](QSettings& s) { s.setValue("orvanescope.pref.band", "2.4 ghz"); },
+         [](auto& m) { return m.selectedBandFilter() == WiFiBand::all; }, "band in other case"},
+        {[](QSettings& s) { s.setValue("orvanescope.pref.orgMode", "Organize Networks By Vendor"); },
+         [](auto& m) { return m.organizationMode() == NetworkOrganizationMode::byVendor; }, "exact organisation"},
+        {[](QSettings& s) { s.setValue("orvanescope.pref.orgMode", "By Name Please"); },
+         [](auto& m) { return m.organizationMode() == NetworkOrganizationMode::byName; }, "unknown organisation"},
+        {[](QSettings& s) { s.setValue("orvanescope.pref.detailMode", "Signal Strength"); },
+         [](auto& m) { return m.bottomDetailMode() == BottomDetailViewMode::signalStrength; }, "detail mode"},
+        {[](QSettings& s) { s.setValue("orvanescope.pref.security", "Whatever 7"); },
+         [](auto& m) { return m.selectedSecurityFilter() == "Whatever 7"; }, "security any text"},
+        {[](QSettings& s) { s.setValue("orvanescope.pref.sidebarVisible", false); },
+         [](auto& m) { return !m.isSidebarVisible() && m.isInspectorVisible() && m.isColoringRulesActive(); },
+         "sidebar stored false, others absent"},
+        {[](QSettings& s) {
+             s.setValue("orvanescope.pref.inspectorVisible", false);
+             s.setValue("orvanescope.pref.coloringRules", false);
+         },
+         [](auto& m) { return m.isSidebarVisible() && !m.isInspectorVisible() && !m.isColoringRulesActive(); },
+         "inspector and coloring stored false"},
+        {[](QSettings& s) {
+             s.setValue("com.orvanescope.demoMode", true);
+             s.setValue("com.orvanescope.hideDemoBadges", true);
+         },
+         [](auto& m) { return m.isDemoMode() && m.hideDemoBadges() && m.isDemoTimerRunning(); }, "demo flags"},
+    };
+    scannerWith({});
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("prefs.ini");
+        {
+            QSettings writer(path, QSettings::IniFormat);
+            c.stored(writer);
+        }  // written to disk, so the model reads texts back as a fresh launch does
+        OrvanescopeViewModel model(*scanner, location, std::make_shared<SettingsPreferenceStore>(path),
+                                   {"orvanescope"});
+        EXPECT_TRUE(c.check(model)) << c.label;
+    }
+}
+
+TEST_F(ViewModelTest, LaunchArguments) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool demo, hidden;
+        std::optional<bool> storedDemo, storedHidden;
+    };
+    const std::vector<Case> cases{
+        {{"orvanescope", "--screenshot"}, true, true, true, true},
+        {{"orvanescope", "--screenshot", "--demo"}, true, true, true, true},
+        {{"orvanescope", "--demo"}, true, false, true, std::nullopt},
+        {{"orvanescope", "--Demo"}, false, false, std::nullopt, std::nullopt},
+        {{"orvanescope", "--demo=1"}, false, false, std::nullopt, std::nullopt},
+        {{"orvanescope", "--screenshots"}, false, false, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        store = std::make_shared<InMemoryPreferenceStore>();
+        const auto model = makeModel(c.arguments);
+        const std::string label = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(model->isDemoMode(), c.demo) << label;
+        EXPECT_EQ(model->hideDemoBadges(), c.hidden) << label;
+        EXPECT_EQ(store->boolean(keys::demoMode), c.storedDemo) << label;
+        EXPECT_EQ(store->boolean(keys::hideDemoBadges), c.storedHidden) << label;
+        EXPECT_EQ(model->isDemoTimerRunning(), c.demo) << label;
+        if (c.demo) {
+            EXPECT_EQ(model->selectedAPId(), defaultAccessPoint(model->demoAccessPoints())->bssid) << label;
+        }
+    }
+    // The saved flags carry the next launch without arguments.
+    store = std::make_shared<InMemoryPreferenceStore>();
+    makeModel({"orvanescope", "--screenshot"}).reset();
+    const auto next = makeModel();
+    EXPECT_TRUE(next->isDemoMode());
+    EXPECT_TRUE(next->hideDemoBadges());
+}
+
+TEST_F(ViewModelTest, CommandNotifications) {
+    struct Case {
+        const char* label;
+        std::string_view name;
+        std::any object;
+        std::function<bool(const OrvanescopeViewModel&)> check;
+        bool saves;
+    };
+    const std::vector<Case> cases{
+        {"by name", NotificationName::orvanescopeOrganizeByName, {},
+         [](auto& m) { return m.organizationMode() == NetworkOrganizationMode::byName; }, true},
+        {"flat", NotificationName::orvanescopeOrganizeFlat, {},
+         [](auto& m) { return m.organizationMode() == NetworkOrganizationMode::flat; }, true},
+        {"by vendor", NotificationName::orvanescopeOrganizeByVendor, {},
+         [](auto& m) { return m.organizationMode() == NetworkOrganizationMode::byVendor; }, true},
+        {"select view", NotificationName::orvanescopeSelectView, BottomDetailViewMode::advancedDetails,
+         [](auto& m) { return m.bottomDetailMode() == BottomDetailViewMode::advancedDetails; }, true},
+        {"select view with a text", NotificationName::orvanescopeSelectView, std::string("Advanced Details"),
+         [](auto& m) { return m.bottomDetailMode() == BottomDetailViewMode::spectrum245; }, false},
+        {"select view with no object", NotificationName::orvanescopeSelectView, {},
+         [](auto& m) { return m.bottomDetailMode() == BottomDetailViewMode::spectrum245; }, false},
+        {"coloring rules", NotificationName::orvanescopeToggleColoringRules, {},
+         [](auto& m) { return !m.isColoringRulesActive(); }, true},
+        {"demo toggle", NotificationName::orvanescopeToggleDemoMode, {},
+         [](auto& m) { return m.isDemoMode(); }, false},
+        {"not the model's", NotificationName::orvanescopeShowAbout, {},
+         [](auto& m) { return !m.isDemoMode() && m.organizationMode() == NetworkOrganizationMode::byName; }, false},
+    };
+    for (const auto& c : cases) {
+        store = std::make_shared<InMemoryPreferenceStore>();
+        const auto model = makeModel();
+        model->setSelectedBandFilter(WiFiBand::five);  // shows that a save writes the model's current values
+        NotificationCenter::defaultCenter().post(std::string(c.name), c.object);
+        EXPECT_TRUE(c.check(*model)) << c.label;
+        EXPECT_EQ(store->contains(keys::band), c.saves) << c.label;
+        if (c.saves) {
+            EXPECT_EQ(store->text(keys::band), "5 GHz") << c.label;
+            for (auto key : {keys::security, keys::orgMode, keys::detailMode, keys::sidebarVisible,
+                             keys::inspectorVisible, keys::coloringRules}) {
+                EXPECT_TRUE(store->contains(key)) << c.label << " " << key;
+            }
+        }
+        EXPECT_EQ(store->contains(keys::demoMode), std::string_view(c.label) == "demo toggle") << c.label;
+    }
+}
+
+TEST_F(ViewModelTest, SavingCommandOnAnUnchangedValueSavesWithoutNotifying) {
+    const auto model = makeModel();
+    model->setOrganizationMode(NetworkOrganizationMode::flat);
+    Counter changes(*model, &OrvanescopeViewModel::organizationModeChanged);
+    NotificationCenter::defaultCenter().post(std::string(NotificationName::orvanescopeOrganizeFlat));
+    EXPECT_EQ(changes.count, 0);
+    EXPECT_EQ(store->text(keys::orgMode), "Flat List (BSSID)");
+    EXPECT_EQ(store->boolean(keys::coloringRules), true);
+}
+
+TEST_F(ViewModelTest, OneCommandReachesEveryModel) {
+    const auto first = makeModel();
+    const auto second = makeModel();
+    first->setSelectedBandFilter(WiFiBand::five);
+    second->setSelectedBandFilter(WiFiBand::six);
+    first->setOrganizationMode(NetworkOrganizationMode::flat);
+    second->setOrganizationMode(NetworkOrganizationMode::byVendor);
+    NotificationCenter::defaultCenter().post(std::string(NotificationName::orvanescopeOrganizeByName));
+    EXPECT_EQ(first->organizationMode(), NetworkOrganizationMode::byName);
+    EXPECT_EQ(second->organizationMode(), NetworkOrganizationMode::byName);
+    // Whichever handled it last wrote its band; both are complete sets.
+    const auto band = store->text(keys::band);
+    EXPECT_TRUE(band == "5 GHz" || band == "6 GHz") << band.value_or("none");
+}
+
+TEST_F(ViewModelTest, SharedIsTheNewestLivingModel) {
+    EXPECT_EQ(OrvanescopeViewModel::shared(), nullptr);
+    auto first = makeModel();
+    EXPECT_EQ(OrvanescopeViewModel::shared(), first.get());
+    auto second = makeModel();
+    EXPECT_EQ(OrvanescopeViewModel::shared(), second.get());
+    second.reset();
+    EXPECT_EQ(OrvanescopeViewModel::shared(), nullptr);
+    // A command after the model is gone reaches only the living one.
+    NotificationCenter::defaultCenter().post(std::string(NotificationName::orvanescopeToggleDemoMode));
+    EXPECT_TRUE(first->isDemoMode());
+    first.reset();
+    NotificationCenter::defaultCenter().post(std::string(NotificationName::orvanescopeToggleDemoMode));
+    EXPECT_EQ(store->boolean(keys::demoMode), true);
+}
+
+TEST_F(ViewModelTest, LiveStartSelectsTheDefaultAccessPoint) {
+    scannerWith({liveAP("aa", "Lab", -70), liveAP("bb", "", -50, true), liveAP("cc", "Home", -40)});
+    const auto model = makeModel();
+    EXPECT_EQ(model->selectedAPId(), "bb");
+    EXPECT_EQ(model->selectedGroupId(), "Hidden Network");
+
+    // Nothing published yet: both ids stay none, and the fallback is none too.
+    scannerWith({});
+    const auto empty = makeModel();
+    EXPECT_EQ(empty->selectedAPId(), std::nullopt);
+    EXPECT_EQ(empty->selectedGroupId(), std::nullopt);
+}
+
+TEST_F(ViewModelTest, DemoOnAndOff) {
+    scannerWith({liveAP("aa", "Lab", -70), liveAP("bb", "Home", -50)});
+    const auto model = makeModel();
+    model->setSelectedAPId("bb");
+
+    model->setDemoMode(true);
+    EXPECT_TRUE(model->isDemoTimerRunning());
+    ASSERT_FALSE(model->demoAccessPoints().empty());
+    EXPECT_EQ(&model->currentAccessPoints(), &model->demoAccessPoints());
+    const WiFiAccessPoint demoDefault = *defaultAccessPoint(model->demoAccessPoints());
+    EXPECT_EQ(model->selectedAPId(), demoDefault.bssid);
+    EXPECT_EQ(model->selectedGroupId(), demoDefault.displaySSID());
+    EXPECT_EQ(store->boolean(keys::demoMode), true);
+
+    // Assigning the current value: no save, no new timer, no new selection.
+    store->remove(keys::demoMode);
+    model->setSelectedAPId(model->demoAccessPoints().back().bssid);
+    Counter demoChanges(*model, &OrvanescopeViewModel::isDemoModeChanged);
+    model->setDemoMode(true);
+    EXPECT_FALSE(store->contains(keys::demoMode));
+    EXPECT_EQ(model->selectedAPId(), model->demoAccessPoints().back().bssid);
+    EXPECT_EQ(demoChanges.count, 0);
+
+    model->toggleDemoMode();
+    EXPECT_FALSE(model->isDemoMode());
+    EXPECT_FALSE(model->isDemoTimerRunning());
+    EXPECT_TRUE(model->demoAccessPoints().empty());
+    EXPECT_EQ(model->selectedAPId(), "aa");
+    EXPECT_EQ(model->selectedGroupId(), "Lab");
+    EXPECT_EQ(store->boolean(keys::demoMode), false);
+}
+
+TEST_F(ViewModelTest, DemoOffWithAnEmptyLiveListKeepsTheIds) {
+    scannerWith({});
+    const auto model = makeModel({"orvanescope", "--demo"});
+    const auto demoId = model->selectedAPId();
+    ASSERT_TRUE(demoId);
+    model->setDemoMode(false);
+    EXPECT_EQ(model->selectedAPId(), demoId);
+    EXPECT_FALSE(model->selectedAccessPoint());  // the fallback of an empty live list
+}
+
+TEST_F(ViewModelTest, DemoNotesSurviveRefreshesAndEndWithDemoMode) {
+    const auto model = makeModel({"orvanescope", "--demo"});
+    const std::string bssid = model->demoAccessPoints().at(2).bssid;
+    Counter current(*model, &OrvanescopeViewModel::currentAccessPointsChanged);
+    model->updateAnnotation(bssid, "behind the fridge");
+    EXPECT_EQ(current.count, 1);
+    EXPECT_EQ(model->demoAccessPoints().at(2).annotations, "behind the fridge");
+    model->updateAnnotation("no:such:bssid", "dropped");
+
+    const TimePoint later = Clock::now() + std::chrono::minutes(5);
+    model->refreshDemoData(later);
+    model->refreshDemoData(later + std::chrono::seconds(10));
+    const auto& list = model->demoAccessPoints();
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& ap) { return ap.bssid == bssid; });
+    ASSERT_NE(it, list.end());
+    EXPECT_EQ(it->annotations, "behind the fridge");
+
+    model->setDemoMode(false);
+    model->setDemoMode(true);
+    for (const auto& ap : model->demoAccessPoints()) EXPECT_NE(ap.annotations, "behind the fridge") << ap.bssid;
+}
+
+TEST_F(ViewModelTest, DemoTimerRefreshesTheList) {
+    const auto model = makeModel({"orvanescope", "--demo"});
+    Counter refreshes(*model, &OrvanescopeViewModel::demoAccessPointsChanged);
+    ASSERT_TRUE(testing::processEventsUntil([&] { return refreshes.count > 0; }, std::chrono::seconds(6)));
+    EXPECT_TRUE(model->isDemoTimerRunning());
+}
+
+TEST_F(ViewModelTest, LiveNotesGoToTheScanner) {
+    scannerWith({liveAP("aa", "Lab", -70)});
+    const auto model = makeModel();
+    model->updateAnnotation("aa", "server room");
+    EXPECT_EQ(scanner->accessPoints().at(0).annotations, "server room");
+    EXPECT_EQ(model->currentAccessPoints().at(0).annotations, "server room");
+    model->setDemoMode(true);
+    model->setDemoMode(false);
+    EXPECT_EQ(model->currentAccessPoints().at(0).annotations, "server room");
+}
+
+TEST_F(ViewModelTest, EqualAssignmentsNotifyNobody) {
+    const auto model = makeModel();
+    Counter band(*model, &OrvanescopeViewModel::selectedBandFilterChanged);
+    Counter filtered(*model, &OrvanescopeViewModel::filteredAccessPointsChanged);
+    Counter badges(*model, &OrvanescopeViewModel::hideDemoBadgesChanged);
+    Counter search(*model, &OrvanescopeViewModel::searchTextChanged);
+    model->setSelectedBandFilter(WiFiBand::all);
+    model->setSearchText("");
+    EXPECT_EQ(band.count + filtered.count + search.count, 0);
+    model->setSelectedBandFilter(WiFiBand::five);
+    EXPECT_EQ(band.count, 1);
+    EXPECT_EQ(filtered.count, 1);
+
+    // The badge flag saves on every assignment, notifying only on a change.
+    model->setHideDemoBadges(false);
+    EXPECT_EQ(store->boolean(keys::hideDemoBadges), false);
+    EXPECT_EQ(badges.count, 0);
+    model->setHideDemoBadges(true);
+    model->setHideDemoBadges(true);
+    EXPECT_EQ(badges.count, 1);
+}
+
+TEST_F(ViewModelTest, DerivedValuesFollowTheirInputs) {
+    scannerWith({liveAP("a1", "Home", -70), liveAP("a2", "Home", -50), liveAP("b1", "Lab", -60)});
+    const auto model = makeModel();
+    ASSERT_EQ(model->groupedNetworks().size(), 2u);
+    EXPECT_EQ(model->groupedNetworks()[0].groupKey, "Home");
+    EXPECT_EQ(model->sidebarNetworkNamesWithCounts().front(), (NamedCount{"Home", 2}));
+    EXPECT_EQ(model->sidebarChannelsWithCounts(), (std::vector<ChannelCount>{{36, 3}}));
+
+    Counter groups(*model, &OrvanescopeViewModel::groupedNetworksChanged);
+    Counter selected(*model, &OrvanescopeViewModel::selectedAccessPointChanged);
+    model->setSearchText("lab");
+    EXPECT_EQ(groups.count, 1);
+    ASSERT_EQ(model->filteredAccessPoints().size(), 1u);
+    EXPECT_EQ(model->groupedNetworks().size(), 1u);
+    // The counts and the selection read the unfiltered list.
+    EXPECT_EQ(model->sidebarNetworkNamesWithCounts().size(), 2u);
+    EXPECT_EQ(model->selectedAccessPoint()->bssid, "a1");
+    EXPECT_EQ(selected.count, 0);
+
+    // A collapsed group comes back collapsed once the filter lets it through.
+    model->toggleGroupExpansion("Home");
+    EXPECT_EQ(groups.count, 2);
+    model->setSearchText("");
+    EXPECT_FALSE(model->groupedNetworks()[0].isExpanded);
+    model->toggleGroupExpansion("Home");
+    EXPECT_TRUE(model->groupedNetworks()[0].isExpanded);
+
+    // The selection and its findings follow selectedAPId; an unknown id falls back.
+    Counter issues(*model, &OrvanescopeViewModel::assessmentIssuesChanged);
+    model->setSelectedAPId("b1");
+    EXPECT_EQ(issues.count, 1);
+    EXPECT_EQ(model->selectedAccessPoint()->bssid, "b1");
+    EXPECT_EQ(model->assessmentIssues(), assessAccessPoint(scanner->accessPoints()[2], scanner->accessPoints()));
+    model->setSelectedAPId("gone");
+    EXPECT_EQ(model->selectedAccessPoint()->bssid, "a1");
+    EXPECT_EQ(model->selectedAPId(), "gone");
+}
+
+TEST_F(ViewModelTest, ScannerPublishesReachTheDerivedValuesOnlyInLiveMode) {
+    scannerWith({liveAP("aa", "Lab", -70)});
+    const auto model = makeModel();
+    ASSERT_EQ(model->filteredAccessPoints().size(), 1u);
+    Counter current(*model, &OrvanescopeViewModel::currentAccessPointsChanged);
+    Counter telemetry(*model, &OrvanescopeViewModel::currentTelemetryChanged);
+
+    scanner->performScan();  // the in-memory interface sees no networks
+    ASSERT_TRUE(testing::processEventsUntil([&] { return scanner->scanCount() == 1; }));
+    EXPECT_EQ(current.count, 1);
+    EXPECT_EQ(telemetry.count, 1);
+    EXPECT_EQ(model->filteredAccessPoints().size(), scanner->accessPoints().size());
+
+    model->setDemoMode(true);
+    current.count = 0;
+    scanner->performScan();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return scanner->scanCount() == 2; }));
+    EXPECT_EQ(current.count, 0);
+}
+
+TEST_F(ViewModelTest, GroupRowSelectsTheGroupThenItsStrongestMember) {
+    scannerWith({liveAP("a1", "Home", -70), liveAP("a2", "Home", -50), liveAP("b1", "Lab", -40)});
+    const auto model = makeModel();
+    model->selectAccessPoint(scanner->accessPoints()[2]);
+    std::vector<std::string> writes;
+    QObject::connect(model.get(), &OrvanescopeViewModel::selectedGroupIdChanged, model.get(),
+                     [&] { writes.push_back("group " + model->selectedGroupId().value_or("none")); });
+    QObject::connect(model.get(), &OrvanescopeViewModel::selectedAPIdChanged, model.get(),
+                     [&] { writes.push_back("ap " + model->selectedAPId().value_or("none")); });
+    const NetworkGroup home = model->groupedNetworks().at(1);
+    ASSERT_EQ(home.groupKey, "Home");
+    model->selectGroup(home);
+    EXPECT_EQ(writes, (std::vector<std::string>{"group Home", "ap a2"}));
+    EXPECT_EQ(model->selectedAPId(), "a2");
+}
+
+// The demo environment's findings at one fixed moment (signals swing with time).
+TEST_F(ViewModelTest, DemoEnvironmentFindings) {
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"00:11:32:4A:8C:10", {"Optimal Radio Configuration"}},
+        {"00:11:32:4A:8C:24", {"Optimal Radio Configuration"}},
+        {"00:11:32:4A:8C:11", {"Legacy 802.11b Rates Enabled", "High Client Density (14 stations)"}},
+        {"18:E8:29:7A:B4:02", {"Optimal Radio Configuration"}},
+        {"2C:30:33:DE:F0:77", {"Optimal Radio Configuration"}},
+        {"18:E8:29:44:55:66", {"Optimal Radio Configuration"}},
+        {"00:18:0A:99:88:77", {"WPA2/WPA3 Transition Mode", "Legacy 802.11b Rates Enabled"}},
+        {"18:E8:29:C0:FF:EE", {"DFS Radar Channel (Ch 100)"}},
+        {"3C:28:6D:44:33:22", {"Marginal SNR Headroom (22 dB)", "DFS Radar Channel (Ch 52)"}},
+        {"00:0B:86:11:22:33",
+         {"Marginal SNR Headroom (23 dB)", "Unsecured Network (Open)", "Legacy 802.11b Rates Enabled",
+          "High Channel Utilization (58%)", "High Client Density (19 stations)"}},
+        {"2C:30:33:77:88:99",
+         {"40 MHz Channel Width on 2.4 GHz", "Marginal SNR Headroom (18 dB)", "Legacy 802.11b Rates Enabled"}},
+        {"00:18:0A:55:66:01",
+         {"Non-Standard 2.4 GHz Channel (Ch 3)", "Critically Low SNR (14 dB)", "Weak Signal (-81 dBm)",
+          "Legacy Security (WPA (PSK))", "Legacy 802.11b Rates Enabled"}},
+        {"AC:39:3D:11:22:33", {"Critically Low SNR (13 dB)", "Weak Signal (-79 dBm)"}},
+        {"00:18:0A:33:44:55", {"Optimal Radio Configuration"}},
+    };
+    const auto model = makeModel({"orvanescope", "--demo"});
+    model->refreshDemoData(TimePoint(std::chrono::seconds(1'800'000'000)));
+    const auto& list = model->demoAccessPoints();
+    ASSERT_EQ(list.size(), expected.size());
+    for (const auto& ap : list) {
+        // Each access point selected in turn: the model's findings are the rules' over the demo list.
+        model->setSelectedAPId(ap.bssid);
+        std::vector<std::string> titles;
+        for (const auto& issue : model->assessmentIssues()) titles.push_back(issue.title);
+        ASSERT_TRUE(expected.contains(ap.bssid)) << ap.bssid;
+        EXPECT_EQ(titles, expected.at(ap.bssid)) << ap.bssid;
+    }
+}
+
+}  // namespace
+}  // namespace orvanescope
