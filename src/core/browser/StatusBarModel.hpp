@@ -1,0 +1,35 @@
+#pragma once
+// What the status bar along the bottom of the window shows.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orvanescope {
+
+// The Linux interface that supplies the scans, named where the status bar and
+// the toolbar speak of the live scan.
+inline constexpr std::string_view kWiFiFrameworkName = "nl80211";
+
+// The location authorization code that counts as authorized ("always").
+inline constexpr int kLocationAuthorizedAlways = 3;
+
+// "Networks Found: N, Displayed: D, Selected: S", S being 1 while a BSSID is selected.
+std::string countsLineText(std::size_t found, std::size_t displayed, bool hasSelection);
+
+// The status bar's and the toolbar's demo badges (the sidebar's ignores the hiding flag).
+constexpr bool showsDemoBadge(bool isDemoMode, bool hideDemoBadges) { return isDemoMode && !hideDemoBadges; }
+
+enum class StatusRightState { demoNote, liveIndicator, locationPrompt };
+// Demo with badges: the note; demo without badges or authorized always: the
+// live indicator; otherwise the location prompt.
+StatusRightState statusRightState(bool isDemoMode, bool hideDemoBadges, int authorizationStatus);
+
+inline constexpr std::string_view kDemoNoteText = "Demo Mode: sample environment, not a live scan";
+inline constexpr std::string_view kLocationPromptText = "Location Access required for SSID names";
+inline constexpr std::string_view kGrantAccessTitle = "Grant Access";
+
+// "nl80211 Active (wlan0)".
+std::string liveIndicatorText(std::string_view interfaceName);
+
+}  // namespace orvanescope

@@ -1,0 +1,187 @@
+#include "views/browser/TablePainter.hpp"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <variant>
+
+#include "views/common/Fonts.hpp"
+#include "views/common/Palette.hpp"
+#include "views/common/QtText.hpp"
+#include "views/common/Symbols.hpp"
+
+namespace orvanescope {
+
+namespace {
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+TextLook lookOf(double size, FontWeight weight, bool mono, Tint color) {
+    TextLook look;
+    look.size = size;
+    look.weight = weight;
+    look.monospaced = mono;
+    look.color = color;
+    return look;
+}
+
+void fillRoundedRect(QPainter& painter, const QRectF& rect, double radius, const QColor& color) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(rect, radius, radius);
+}
+
+void fillCircle(QPainter& painter, const QPointF& centre, double diameter, const QColor& color) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(centre, diameter / 2, diameter / 2);
+}
+}  // namespace
+
+const FontCache::Entry& FontCache::entry(const TextLook& look) {
+    const Key key{look.size, static_cast<int>(look.weight), look.monospaced, look.italic};
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        QFont font = fontFor(look);
+        it = entries_.emplace(key, Entry{font, QFontMetricsF(font)}).first;
+    }
+    return it->second;
+}
+
+const QFont& FontCache::font(const TextLook& look) { return entry(look).font; }
+const QFontMetricsF& FontCache::metrics(const TextLook& look) { return entry(look).metrics; }
+
+void TablePainter::drawTextLine(QPainter& painter, const std::string& text, const TextLook& look, const QRectF& rect,
+                                Qt::Alignment alignment) {
+    if (text.empty() || rect.width() <= 0) return;
+    const QFontMetricsF& metrics = fonts_.metrics(look);
+    QString shown = toQString(text);
+    if (look.oneLine) shown = metrics.elidedText(shown, Qt::ElideRight, rect.width());
+    painter.setFont(fonts_.font(look));
+    painter.setPen(qColor(look.color, palette_));
+    // drawText never interprets markup, so outside text stays plain.
+    painter.drawText(rect, static_cast<int>(alignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+}
+
+void TablePainter::paintHeader(QPainter& painter, const TableColumnLayout& layout, double top, double width) {
+    const QRectF strip(0, top, width, TableMetrics::kHeaderHeight);
+    painter.fillRect(strip, qColor(NamedColor::controlBackground, palette_));
+    const TextLook look = lookOf(11, FontWeight::semibold, false, {NamedColor::secondary});
+    for (const PlacedColumn& column : layout.placedColumns()) {
+        const QRectF cell(column.x, top + TableMetrics::kHeaderMargin, column.width, TableMetrics::kContentHeight);
+        drawTextLine(painter, std::string(title(column.column)), look, cell, Qt::AlignLeft);
+    }
+}
+
+void TablePainter::paintRow(QPainter& painter, const TableColumnLayout& layout, const RowLook& look,
+                            const std::vector<TableCell>& cells, const QRectF& rowRect) {
+    if (look.background) painter.fillRect(rowRect, qColor(*look.background, palette_));
+    painter.fillRect(QRectF(rowRect.left(), rowRect.top(), TableColumnLayout::kColourBarWidth, rowRect.height()),
+                     qColor(look.barColor));
+    const double contentTop = rowRect.top() + look.verticalMargin;
+    const double contentHeight = rowRect.height() - 2 * look.verticalMargin;
+    const PlacedColumns placed = layout.placedColumns();
+    std::size_t i = 0;
+    for (const PlacedColumn& column : placed) {
+        if (i >= cells.size()) break;
+        paintCell(painter, cells[i++], QRectF(rowRect.left() + column.x, contentTop, column.width, contentHeight));
+    }
+}
+
+void TablePainter::paintCell(QPainter& painter, const TableCell& cell, const QRectF& rect) {
+    painter.save();
+    painter.setClipRect(rect.adjusted(0, -3, 0, 3));
+    std::visit(Overloaded{
+                   [&](const TextCell& text) { paintText(painter, text, cell.alignment, rect); },
+                   [&](const NameCell& name) { paintName(painter, name, rect); },
+                   [&](const SymbolCell& symbol) {
+                       const double extent = symbolExtent(symbol.symbol.size);
+                       drawSymbol(painter, QRectF(rect.left(), rect.center().y() - extent / 2, extent, extent),
+                                  symbol.symbol, palette_);
+                   },
+                   [&](const VendorBadge& badge) { paintVendor(painter, badge, rect); },
+                   [&](const SignalPill& pill) { paintSignal(painter, pill, rect); },
+                   [&](const SNRBadge& badge) { paintSNR(painter, badge, rect); },
+                   [&](const UtilizationBadge& badge) { paintUtilization(painter, badge, rect); },
+               },
+               cell.content);
+    painter.restore();
+}
+
+void TablePainter::paintText(QPainter& painter, const TextCell& cell, CellAlignment alignment, const QRectF& rect) {
+    drawTextLine(painter, cell.text, cell.look, rect,
+                 alignment == CellAlignment::center ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+void TablePainter::paintName(QPainter& painter, const NameCell& cell, const QRectF& rect) {
+    double x = rect.left() + cell.indent;
+    if (cell.indent > 0) x += NameCell::kSpacing;
+    if (cell.hasExpanderSlot) {
+        if (cell.expander) {
+            drawSymbol(painter, QRectF(x, rect.top(), NameCell::kExpanderWidth, rect.height()), *cell.expander,
+                       palette_);
+        }
+        x += NameCell::kExpanderWidth + NameCell::kSpacing;
+    }
+    const double lockExtent = cell.lock ? symbolExtent(cell.lock->size) : 0;
+    const double lockRoom = cell.lock ? lockExtent + NameCell::kSpacing : 0;
+    const QFontMetricsF& metrics = fonts_.metrics(cell.look);
+    const double available = std::max(0.0, rect.right() - x - lockRoom);
+    const double textWidth = std::min(available, metrics.horizontalAdvance(toQString(cell.text)));
+    drawTextLine(painter, cell.text, cell.look, QRectF(x, rect.top(), available, rect.height()), Qt::AlignLeft);
+    if (cell.lock) {
+        const double lockX = x + textWidth + NameCell::kSpacing;
+        drawSymbol(painter, QRectF(lockX, rect.center().y() - lockExtent / 2, lockExtent, lockExtent), *cell.lock,
+                   palette_);
+    }
+}
+
+void TablePainter::paintVendor(QPainter& painter, const VendorBadge& badge, const QRectF& rect) {
+    fillCircle(painter, QPointF(rect.left() + VendorBadge::kDotDiameter / 2, rect.center().y()),
+               VendorBadge::kDotDiameter, qColor(badge.dotColor, palette_));
+    const double x = rect.left() + VendorBadge::kDotDiameter + VendorBadge::kSpacing;
+    drawTextLine(painter, badge.name, lookOf(11, FontWeight::regular, false, {NamedColor::primary}),
+                 QRectF(x, rect.top(), std::max(0.0, rect.right() - x), rect.height()), Qt::AlignLeft);
+}
+
+void TablePainter::paintSignal(QPainter& painter, const SignalPill& pill, const QRectF& rect) {
+    drawTextLine(painter, pill.text, lookOf(11, FontWeight::regular, true, {NamedColor::primary}),
+                 QRectF(rect.left(), rect.top(), SignalPill::kValueWidth, rect.height()), Qt::AlignRight);
+    const double x = rect.left() + SignalPill::kValueWidth + SignalPill::kSpacing;
+    const double y = rect.center().y() - SignalPill::kBarHeight / 2;
+    fillRoundedRect(painter, QRectF(x, y, pill.trackWidth, SignalPill::kBarHeight), SignalPill::kCornerRadius,
+                    qColor(pill.trackColor, palette_));
+    fillRoundedRect(painter, QRectF(x, y, pill.fillWidth, SignalPill::kBarHeight), SignalPill::kCornerRadius,
+                    qColor(pill.fillColor, palette_));
+}
+
+void TablePainter::paintSNR(QPainter& painter, const SNRBadge& badge, const QRectF& rect) {
+    const QColor color = qColor(badge.color, palette_);
+    fillCircle(painter, QPointF(rect.left() + SNRBadge::kDotDiameter / 2, rect.center().y()), SNRBadge::kDotDiameter,
+               color);
+    const double x = rect.left() + SNRBadge::kDotDiameter + SNRBadge::kSpacing;
+    drawTextLine(painter, badge.text, lookOf(11, FontWeight::regular, true, badge.color),
+                 QRectF(x, rect.top(), std::max(0.0, rect.right() - x), rect.height()), Qt::AlignLeft);
+}
+
+void TablePainter::paintUtilization(QPainter& painter, const UtilizationBadge& badge, const QRectF& rect) {
+    const TextLook textLook = lookOf(UtilizationBadge::kFontSize, FontWeight::regular, true, badge.textColor);
+    if (!badge.hasValue) {
+        drawTextLine(painter, badge.text, textLook, rect, Qt::AlignLeft);
+        return;
+    }
+    const double y = rect.center().y() - UtilizationBadge::kBarHeight / 2;
+    fillRoundedRect(painter, QRectF(rect.left(), y, UtilizationBadge::kBarWidth, UtilizationBadge::kBarHeight),
+                    UtilizationBadge::kCornerRadius, qColor(badge.trackColor, palette_));
+    fillRoundedRect(painter, QRectF(rect.left(), y, badge.fillWidth, UtilizationBadge::kBarHeight),
+                    UtilizationBadge::kCornerRadius, qColor(badge.fillColor, palette_));
+    const double x = rect.left() + UtilizationBadge::kBarWidth + UtilizationBadge::kSpacing;
+    drawTextLine(painter, badge.text, textLook, QRectF(x, rect.top(), std::max(0.0, rect.right() - x), rect.height()),
+                 Qt::AlignLeft);
+}
+
+}  // namespace orvanescope

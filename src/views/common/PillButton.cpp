@@ -1,0 +1,129 @@
+#include "views/common/PillButton.hpp"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+#include "views/common/Fonts.hpp"
+#include "views/common/Palette.hpp"
+#include "views/common/QtText.hpp"
+#include "views/common/Symbols.hpp"
+
+namespace orvanescope {
+
+PillButton::PillButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+PillButton::PillButton(PillContent content, PillStyle style, QWidget* parent) : PillButton(parent) {
+    content_ = std::move(content);
+    style_ = style;
+}
+
+void PillButton::setContent(PillContent content) {
+    content_ = std::move(content);
+    updateGeometry();
+    update();
+}
+
+void PillButton::setPillStyle(PillStyle style) {
+    style_ = style;
+    updateGeometry();
+    update();
+}
+
+void PillButton::setInteractive(bool interactive) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !interactive);
+    setCursor(interactive ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+QString PillButton::plainText() const {
+    QString text;
+    for (const ChipSegment& segment : content_.segments) {
+        if (!text.isEmpty()) text += QLatin1Char(' ');
+        text += toQString(segment.text);
+    }
+    return text;
+}
+
+QSizeF PillButton::contentSize() const {
+    double width = 0;
+    double height = 0;
+    int elements = 0;
+    if (content_.dotDiameter) {
+        width += *content_.dotDiameter;
+        height = std::max(height, *content_.dotDiameter);
+        ++elements;
+    }
+    if (content_.symbol) {
+        const double extent = symbolExtent(content_.symbol->size);
+        width += extent;
+        height = std::max(height, extent);
+        ++elements;
+    }
+    for (const ChipSegment& segment : content_.segments) {
+        const QFontMetricsF metrics(fontFor(segment.look));
+        width += metrics.horizontalAdvance(toQString(segment.text));
+        height = std::max(height, metrics.height());
+        ++elements;
+    }
+    if (elements > 1) width += content_.spacing * (elements - 1);
+    return {width, height};
+}
+
+QSize PillButton::sizeHint() const {
+    const QSizeF inner = contentSize();
+    return {static_cast<int>(std::ceil(inner.width() + 2 * style_.horizontalMargin)),
+            static_cast<int>(std::ceil(inner.height() + 2 * style_.verticalMargin))};
+}
+
+void PillButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette& pal = palette();
+    const QRectF box = QRectF(rect());
+    const double radius = style_.capsule ? box.height() / 2 : style_.cornerRadius;
+    if (style_.background) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(qColor(*style_.background, pal));
+        painter.drawRoundedRect(box, radius, radius);
+    }
+    if (style_.outline) {
+        painter.setPen(QPen(qColor(*style_.outline, pal), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    }
+    const QSizeF inner = contentSize();
+    double x = box.left() + std::max(style_.horizontalMargin, (box.width() - inner.width()) / 2);
+    const double centreY = box.center().y();
+    auto advance = [&](double width) { x += width + content_.spacing; };
+    if (content_.dotDiameter) {
+        const double d = *content_.dotDiameter;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(qColor(content_.dotColor, pal));
+        painter.drawEllipse(QPointF(x + d / 2, centreY), d / 2, d / 2);
+        advance(d);
+    }
+    if (content_.symbol) {
+        const double extent = symbolExtent(content_.symbol->size);
+        drawSymbol(painter, QRectF(x, centreY - extent / 2, extent, extent), *content_.symbol, pal);
+        advance(extent);
+    }
+    for (const ChipSegment& segment : content_.segments) {
+        const QFont font = fontFor(segment.look);
+        const QFontMetricsF metrics(font);
+        const QString text = toQString(segment.text);
+        const double width = metrics.horizontalAdvance(text);
+        painter.setFont(font);
+        painter.setPen(qColor(segment.look.color, pal));
+        const double available = std::max(0.0, box.right() - style_.horizontalMargin - x);
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, available + 0.5);
+        painter.drawText(QRectF(x, box.top(), std::min(width, available) + 1, box.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        advance(width);
+    }
+}
+
+}  // namespace orvanescope

@@ -1,0 +1,61 @@
+#pragma once
+// A small painted control: an optional dot or symbol, then one or more text
+// runs, on an optional rounded background. Badges, chips, pills and the
+// plain icon buttons of the strips are all one of these; a purely
+// informative one ignores the mouse.
+
+#include <QAbstractButton>
+
+#include <optional>
+#include <vector>
+
+#include "core/browser/FilterBarModel.hpp"
+#include "core/browser/TableCells.hpp"
+
+namespace orvanescope {
+
+struct PillContent {
+    std::optional<double> dotDiameter;
+    Tint dotColor{NamedColor::secondary};
+    std::optional<Symbol> symbol;
+    std::vector<ChipSegment> segments;
+    double spacing = 4;  // between every two elements
+};
+
+struct PillStyle {
+    std::optional<Tint> background;
+    std::optional<Tint> outline;  // 1 px, over the background
+    double horizontalMargin = 0;
+    double verticalMargin = 0;
+    double cornerRadius = 0;
+    bool capsule = false;  // radius half the height
+};
+
+class PillButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit PillButton(QWidget* parent = nullptr);
+    PillButton(PillContent content, PillStyle style, QWidget* parent = nullptr);
+
+    void setContent(PillContent content);
+    void setPillStyle(PillStyle style);
+    const PillContent& content() const { return content_; }
+    const PillStyle& pillStyle() const { return style_; }
+    // The text runs joined, for tests and accessibility.
+    QString plainText() const;
+    // Informative pills let clicks through to what lies below.
+    void setInteractive(bool interactive);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSizeF contentSize() const;
+    PillContent content_;
+    PillStyle style_;
+};
+
+}  // namespace orvanescope
