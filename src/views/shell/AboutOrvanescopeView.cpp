@@ -1,14 +1,16 @@
 #include "views/shell/AboutOrvanescopeView.hpp"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "views/common/Typography.hpp"
+#include "views/common/AppVersion.hpp"
+#include "views/common/Fonts.hpp"
+#include "views/common/Palette.hpp"
+#include "views/common/Symbols.hpp"
 
 #ifndef ORVANESCOPE_MAKER_URL
 #define ORVANESCOPE_MAKER_URL "https://orvanescope.example.org/"
@@ -16,9 +18,13 @@
 
 namespace orvanescope {
 
+std::string aboutVersionLine(const std::optional<std::string>& version, const std::optional<std::string>& build) {
+    return "Version " + version.value_or("0.0.1") + " (Build " + build.value_or("1") + ")";
+}
+
 QString AboutOrvanescopeView::makerURL() { return QStringLiteral(ORVANESCOPE_MAKER_URL); }
 
-AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent, BundleInfo info) : QDialog(parent) {
+AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Orvanescope"));
     setFixedSize(380, 320);
 
@@ -28,13 +34,12 @@ AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent, BundleInfo info) : Q
 
     auto* icon = new QLabel(this);
     icon->setAlignment(Qt::AlignCenter);
+    icon->setObjectName(QStringLiteral("aboutIcon"));
     const QIcon appIcon = QApplication::windowIcon();
     if (!appIcon.isNull()) {
         icon->setPixmap(appIcon.pixmap(80, 80));
     } else {
-        icon->setText(QStringLiteral("wifi"));
-        icon->setFont(typography::iconFont(52));
-        icon->setStyleSheet(QStringLiteral("color: #FF9500;"));
+        icon->setPixmap(symbolIcon("wifi", 52, qColor(NamedColor::orange)).pixmap(64, 64));
     }
     layout->addWidget(icon);
 
@@ -43,12 +48,12 @@ AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent, BundleInfo info) : Q
     auto* name = new QLabel(QStringLiteral("Orvanescope"), this);
     name->setTextFormat(Qt::PlainText);
     name->setAlignment(Qt::AlignCenter);
-    name->setFont(typography::font(typography::Style::title2, QFont::Bold));
+    name->setFont(systemFont(17, FontWeight::bold));
     titleBlock->addWidget(name);
-    versionLabel_ = new QLabel(QString::fromStdString(aboutVersionLine(info)), this);
+    versionLabel_ = new QLabel(this);
     versionLabel_->setTextFormat(Qt::PlainText);
     versionLabel_->setAlignment(Qt::AlignCenter);
-    versionLabel_->setFont(typography::monospaced(typography::Style::caption));
+    versionLabel_->setFont(systemFont(10, FontWeight::regular, true));
     versionLabel_->setForegroundRole(QPalette::PlaceholderText);
     titleBlock->addWidget(versionLabel_);
     layout->addLayout(titleBlock);
@@ -58,7 +63,7 @@ AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent, BundleInfo info) : Q
     description->setTextFormat(Qt::PlainText);
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignCenter);
-    description->setFont(typography::font(typography::Style::callout));
+    description->setFont(systemFont(12));
     description->setForegroundRole(QPalette::PlaceholderText);
     description->setContentsMargins(16, 0, 16, 0);
     layout->addWidget(description);
@@ -69,20 +74,20 @@ AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent, BundleInfo info) : Q
     layout->addWidget(divider);
     layout->addStretch(1);
 
-    // The link text is ours, not outside input, so rich text is safe here.
+    // The link text and address are the build's own, not outside input.
     auto* maker = new QLabel(this);
+    maker->setObjectName(QStringLiteral("makerLink"));
     maker->setTextFormat(Qt::RichText);
-    maker->setText(QStringLiteral("<a href=\"%1\" style=\"color:#FF9500; text-decoration:none;\">Tarnwell Software</a>")
-                       .arg(makerURL().toHtmlEscaped()));
+    maker->setText(QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:none;\">Tarnwell Software</a>")
+                       .arg(makerURL().toHtmlEscaped(), qColor(NamedColor::orange).name()));
     maker->setOpenExternalLinks(true);
     maker->setAlignment(Qt::AlignCenter);
-    maker->setFont(typography::font(typography::Style::caption));
+    maker->setFont(systemFont(10));
     layout->addWidget(maker);
 
     auto* done = new QPushButton(QStringLiteral("Done"), this);
-    done->setDefault(true);
-    done->setAutoDefault(true);
     done->setObjectName(QStringLiteral("doneButton"));
+    done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     auto* doneRow = new QHBoxLayout;
     doneRow->setContentsMargins(0, 4, 0, 0);
@@ -90,6 +95,19 @@ AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent, BundleInfo info) : Q
     doneRow->addWidget(done);
     doneRow->addStretch(1);
     layout->addLayout(doneRow);
+
+    refreshVersion();
+}
+
+void AboutOrvanescopeView::refreshVersion() {
+    const auto version = applicationShortVersion();
+    const auto build = applicationBuildVersion();
+    versionLabel_->setText(QString::fromStdString(aboutVersionLine(version, build)));
+}
+
+void AboutOrvanescopeView::showEvent(QShowEvent* event) {
+    refreshVersion();
+    QDialog::showEvent(event);
 }
 
 QString AboutOrvanescopeView::versionLine() const { return versionLabel_->text(); }
