@@ -2,6 +2,8 @@
 // Umbrella header: every public header of the core library.
 
 #include "core/base/Ascii.hpp"
+#include "core/base/DateFormatter.hpp"
+#include "core/base/Dates.hpp"
 #include "core/base/EnumText.hpp"
 #include "core/base/NumberText.hpp"
 #include "core/base/Time.hpp"
@@ -16,3 +18,6 @@
 #include "core/wifi/RadioEnums.hpp"
 #include "core/wifi/ViewModes.hpp"
 #include "core/wifi/WiFiPlatform.hpp"
+#include "core/snapshot/SnapshotFile.hpp"
+#include "core/snapshot/WiFiEnvironmentSnapshot.hpp"
+#include "core/snapshot/WiFiSnapshotDiff.hpp"
