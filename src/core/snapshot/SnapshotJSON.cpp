@@ -292,6 +292,9 @@ SnapshotReadResult Snapshot::decode(std::string_view text) {
             root = json::parse(text.begin(), text.end(), limitNesting);
         } catch (const json::parse_error& error) {
             return {std::nullopt, syntaxErrorDescription(text, error.byte)};
+        } catch (const json::out_of_range&) {
+            // The reader's one other complaint: a number beyond the range of a double.
+            return {std::nullopt, "not valid JSON (a number is out of range)"};
         }
         return {decodeSnapshot(root), {}};
     } catch (const DecodeFailure& failure) {
