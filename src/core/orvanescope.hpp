@@ -15,6 +15,7 @@
 #include "core/wifi/HardwareTelemetry.hpp"
 #include "core/wifi/InMemoryWiFiClient.hpp"
 #include "core/wifi/NetworkGroup.hpp"
+#include "core/wifi/OUIRegistry.hpp"
 #include "core/wifi/RadioEnums.hpp"
 #include "core/wifi/ViewModes.hpp"
 #include "core/wifi/WiFiPlatform.hpp"
