@@ -2,6 +2,8 @@
 // Umbrella header: every public header of the core library.
 
 #include "core/base/Ascii.hpp"
+#include "core/base/DateFormatter.hpp"
+#include "core/base/Dates.hpp"
 #include "core/base/EnumText.hpp"
 #include "core/base/NotificationCenter.hpp"
 #include "core/base/NotificationNames.hpp"
@@ -45,3 +47,6 @@
 #include "core/wifi/ScanPlaceholders.hpp"
 #include "core/wifi/ViewModes.hpp"
 #include "core/wifi/WiFiPlatform.hpp"
+#include "core/snapshot/SnapshotFile.hpp"
+#include "core/snapshot/WiFiEnvironmentSnapshot.hpp"
+#include "core/snapshot/WiFiSnapshotDiff.hpp"
