@@ -203,7 +203,7 @@ std::optional<PlatformChannel> channelFromFrequency(std::uint32_t megahertz) {
     };
     const auto multipleOfFive = megahertz % 5 == 0;
     if (megahertz == 2484) return channel(14, 1);
-    if (megahertz >= 2412 && megahertz <= 2472 && multipleOfFive) return channel((megahertz - 2407) / 5, 1);
+    if (megahertz >= 2412 && megahertz <= 2472 && (megahertz - 2407) % 5 == 0) return channel((megahertz - 2407) / 5, 1);
     if (megahertz >= 4910 && megahertz <= 4980 && multipleOfFive) return channel((megahertz - 4000) / 5, 2);
     if (megahertz >= 5005 && megahertz <= 5895 && multipleOfFive) return channel((megahertz - 5000) / 5, 2);
     if (megahertz == 5935) return channel(2, 3);
