@@ -158,7 +158,6 @@ public:
         if (!socket || genl_connect(socket.get()) < 0) return std::nullopt;
         const int group = genl_ctrl_resolve_grp(socket.get(), "nl80211", "scan");
         if (group < 0 || nl_socket_add_membership(socket.get(), group) < 0) return std::nullopt;
-        nl_socket_disable_seq_check(socket.get());
         return ScanEventWaiter(std::move(socket), interfaceIndex);
     }
 
@@ -169,6 +168,8 @@ public:
         CallbackPtr callbacks(nl_cb_alloc(NL_CB_CUSTOM));
         if (!callbacks) return false;
         nl_cb_set(callbacks.get(), NL_CB_VALID, NL_CB_CUSTOM, onEvent, this);
+        // Events carry the kernel's sequence numbers, not ours.
+        nl_cb_set(callbacks.get(), NL_CB_SEQ_CHECK, NL_CB_CUSTOM, acceptAnySequence, nullptr);
         while (!finished_) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0) return false;
@@ -184,6 +185,8 @@ public:
 private:
     ScanEventWaiter(SocketPtr socket, std::uint32_t interfaceIndex)
         : socket_(std::move(socket)), interfaceIndex_(interfaceIndex) {}
+
+    static int acceptAnySequence(nl_msg*, void*) { return NL_OK; }
 
     static int onEvent(nl_msg* message, void* context) {
         auto* self = static_cast<ScanEventWaiter*>(context);
