@@ -1,0 +1,105 @@
+#pragma once
+// The live data source: scans on its own worker thread every 2.5 s and publishes the link telemetry and
+// the merged list of access points on the main thread, keeping each access point's history and note.
+
+#include <QObject>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/NotificationCenter.hpp"
+#include "core/wifi/AccessPoint.hpp"
+#include "core/wifi/HardwareTelemetry.hpp"
+#include "core/wifi/ScanPass.hpp"
+#include "core/wifi/WiFiPlatform.hpp"
+
+class QTimer;
+
+namespace orvanescope {
+
+class LocationPermissionService;
+
+class WiFiScannerService final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds defaultScanInterval{2500};
+    static constexpr std::chrono::duration<double> graceInterval{12.0};
+    static constexpr std::size_t maxHistory = 100;
+
+    using ClientFactory = std::function<std::shared_ptr<const WiFiClient>()>;
+
+    // The platform's Wi-Fi client for the shared instance; set by the application entry before the first
+    // shared(). Without one the shared scanner sees no interface.
+    static void setDefaultClientFactory(ClientFactory factory);
+
+    // The process-wide scanner with automatic scanning, built on first use on the main thread. It builds
+    // LocationPermissionService::shared() first.
+    static WiFiScannerService& shared();
+
+    // With `autoScan`: starts the timer, runs a first pass at once and scans again on every location
+    // decision. `scanInterval` is the timer's first delay and period. Main thread; `location` must outlive
+    // the scanner.
+    WiFiScannerService(std::shared_ptr<const WiFiClient> client, LocationPermissionService& location,
+                       std::vector<WiFiAccessPoint> initialAccessPoints = {}, bool autoScan = true,
+                       std::chrono::milliseconds scanInterval = defaultScanInterval, QObject* parent = nullptr);
+    ~WiFiScannerService() override;
+
+    // Readers: main thread.
+    bool isScanning() const { return isScanning_; }
+    const HardwareTelemetry& telemetry() const { return telemetry_; }
+    const std::vector<WiFiAccessPoint>& accessPoints() const { return accessPoints_; }
+    int scanCount() const { return scanCount_; }
+
+    // Queues one pass unless one is queued or running already (then the request is dropped). Any thread.
+    void performScan();
+    // (Re)starts the repeating timer: its next tick comes one interval after the call, and it replaces any
+    // timer running, so there is never more than one.
+    void startScanTimer();
+    // A pass already queued or running still publishes.
+    void stopScanTimer();
+    // Stops when scanning; otherwise starts the timer and scans at once.
+    void toggleScanning();
+    // Sets the note of the first access point whose BSSID is exactly `bssid` (letter case counts); nothing
+    // when there is none.
+    void updateAnnotation(const std::string& bssid, const std::string& annotation);
+
+    // How many scan timers are running, for tests and diagnostics. Waits for a pass under way. Main thread.
+    int runningScanTimerCount() const;
+
+signals:
+    void isScanningChanged();      // only on a change
+    void telemetryChanged();       // on every publish
+    void accessPointsChanged();    // on every publish and annotation
+    void scanCountChanged();       // only on a change
+
+private:
+    void setIsScanning(bool scanning);
+    void replaceScanTimer(bool start);  // worker thread
+    void runPass();                     // worker thread
+    void publish(ScanPassResult result, TimePoint passTime);
+
+    std::shared_ptr<const WiFiClient> client_;
+    LocationPermissionService& location_;
+    std::chrono::milliseconds scanInterval_;
+
+    bool isScanning_ = true;
+    HardwareTelemetry telemetry_;
+    std::vector<WiFiAccessPoint> accessPoints_;
+    int scanCount_ = 0;
+
+    // Set when a pass is queued, cleared when it ends however it ends.
+    std::atomic<bool> scanInFlight_{false};
+    QThread thread_;
+    QObject* worker_ = nullptr;  // lives in thread_; owns the timer
+    QTimer* timer_ = nullptr;    // touched on the worker thread only
+    NotificationCenter::Token locationObserver_;
+};
+
+}  // namespace orvanescope

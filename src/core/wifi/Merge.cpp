@@ -1,0 +1,88 @@
+#include "core/wifi/Merge.hpp"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "core/base/Ascii.hpp"
+#include "core/wifi/ScanPlaceholders.hpp"
+
+namespace orvanescope {
+namespace {
+
+void keepNewest(std::vector<SignalSample>& history, std::size_t maxHistory) {
+    if (history.size() > maxHistory)
+        history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(history.size() - maxHistory));
+}
+
+bool isPlaceholderBSSID(std::string_view bssid) {
+    return bssid.starts_with(ScanPlaceholders::redactedBSSIDPrefix) ||
+           bssid.starts_with(ScanPlaceholders::unknownBSSIDPrefix);
+}
+
+}  // namespace
+
+std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> existing,
+                                               std::vector<WiFiAccessPoint> scanned, TimePoint now,
+                                               std::chrono::duration<double> graceInterval, std::size_t maxHistory) {
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+    std::vector<std::string> existingKeys;
+    existingKeys.reserve(existing.size());
+    for (const auto& record : existing) existingKeys.push_back(asciiLowercased(record.bssid));
+    std::vector<std::string> scannedKeys;
+    scannedKeys.reserve(scanned.size());
+    for (const auto& record : scanned) scannedKeys.push_back(asciiLowercased(record.bssid));
+
+    std::unordered_map<std::string_view, std::size_t> existingIndex;
+    existingIndex.reserve(existing.size());
+    for (std::size_t i = 0; i < existing.size(); ++i) existingIndex.insert_or_assign(existingKeys[i], i);
+    const std::unordered_set<std::string_view> seen(scannedKeys.begin(), scannedKeys.end());
+
+    // Which result record took over an existing record's history, so that a second scanned record with the
+    // same key (the scan pass never makes one, but the merge does not rely on that) still gets that history
+    // instead of the moved-from remains.
+    std::vector<std::size_t> takenOverBy(existing.size(), none);
+
+    std::vector<WiFiAccessPoint> result;
+    result.reserve(scanned.size() + existing.size());
+
+    for (std::size_t s = 0; s < scanned.size(); ++s) {
+        WiFiAccessPoint& record = scanned[s];
+        auto sample = SignalSample::make(now, record.signal, record.noise);
+        const auto match = existingIndex.find(scannedKeys[s]);
+        if (match == existingIndex.end()) {
+            if (record.history.empty()) record.history.push_back(sample);
+            result.push_back(std::move(record));
+            continue;
+        }
+
+        const std::size_t e = match->second;
+        if (takenOverBy[e] == none) {
+            record.history = std::move(existing[e].history);
+            takenOverBy[e] = result.size();
+        } else {
+            // The earlier taker holds the old history with its own new sample last.
+            record.history = result[takenOverBy[e]].history;
+            if (!record.history.empty()) record.history.pop_back();
+        }
+        record.history.push_back(sample);
+        keepNewest(record.history, maxHistory);
+        record.annotations = existing[e].annotations;
+        result.push_back(std::move(record));
+    }
+
+    for (std::size_t e = 0; e < existing.size(); ++e) {
+        WiFiAccessPoint& previous = existing[e];
+        if (seen.contains(existingKeys[e]) || isPlaceholderBSSID(previous.bssid) || previous.history.empty()) continue;
+        const std::chrono::duration<double> age = now - previous.history.back().timestamp;
+        if (age > graceInterval) continue;
+        previous.isCurrentNetwork = false;
+        result.push_back(std::move(previous));
+    }
+    return result;
+}
+
+}  // namespace orvanescope

@@ -1,0 +1,196 @@
+#include "core/wifi/ScanPass.hpp"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+
+#include "core/base/Ascii.hpp"
+#include "core/base/NumberText.hpp"
+#include "core/base/Utf8.hpp"
+#include "core/wifi/ColorAssignmentService.hpp"
+#include "core/wifi/DerivationRules.hpp"
+#include "core/wifi/InformationElementParser.hpp"
+#include "core/wifi/OUIRegistry.hpp"
+#include "core/wifi/ScanPlaceholders.hpp"
+
+namespace orvanescope {
+namespace {
+
+WiFiBand bandOf(int bandCode, int channelNumber) {
+    switch (bandCode) {
+    case 1: return WiFiBand::twoPointFour;
+    case 2: return WiFiBand::five;
+    case 3: return WiFiBand::six;
+    default: return channelNumber > 14 ? WiFiBand::five : WiFiBand::twoPointFour;
+    }
+}
+
+// The link and a scanned network read an unknown width differently: the link takes 80 MHz, a network 20 MHz.
+std::optional<ChannelWidth> knownWidth(int widthCode) {
+    switch (widthCode) {
+    case 1: return ChannelWidth::twenty;
+    case 2: return ChannelWidth::forty;
+    case 3: return ChannelWidth::eighty;
+    case 4: return ChannelWidth::oneSixty;
+    case 5: return ChannelWidth::threeTwenty;
+    default: return std::nullopt;
+    }
+}
+
+WiFiGeneration standardOf(int phyMode, WiFiBand band) {
+    switch (static_cast<PlatformPHYMode>(phyMode)) {
+    case PlatformPHYMode::n: return WiFiGeneration::wifi4;
+    case PlatformPHYMode::ac: return WiFiGeneration::wifi5;
+    case PlatformPHYMode::ax: return band == WiFiBand::six ? WiFiGeneration::wifi6e : WiFiGeneration::wifi6;
+    case PlatformPHYMode::be: return WiFiGeneration::wifi7;
+    default: return WiFiGeneration::unknown;
+    }
+}
+
+std::optional<std::string> nonEmpty(std::optional<std::string> text) {
+    if (text && text->empty()) return std::nullopt;
+    return text;
+}
+
+// "%02d": at least two digits.
+std::string twoDigits(int value) {
+    std::string text = formatInt(value);
+    if (text.size() < 2) text.insert(0, 2 - text.size(), '0');
+    return text;
+}
+
+std::string placeholderBSSID(bool authorized, int channel, std::size_t position) {
+    std::string text(authorized ? std::string_view("UNKNOWN-") : std::string_view("LOC-REDACTED-"));
+    text += twoDigits(channel);
+    text += '-';
+    text += twoDigits(static_cast<int>(position));
+    return text;
+}
+
+std::string networkName(const PlatformNetwork& network, bool authorized) {
+    if (network.ssid && !network.ssid->empty()) return *network.ssid;
+    if (network.ssidData && !network.ssidData->empty()) {
+        std::string decoded(network.ssidData->begin(), network.ssidData->end());
+        if (isValidUtf8(decoded)) return decoded;
+    }
+    return std::string(authorized ? ScanPlaceholders::hiddenNetwork : ScanPlaceholders::locationPermissionRequired);
+}
+
+derivation::SecurityFlags securityFlags(const PlatformSecuritySupport& support) {
+    return {support.wpa3Personal, support.wpa2Personal, support.enterprise, support.wep, support.owe, support.open};
+}
+
+// What the link reported itself, before placeholders: the current-network test compares with these.
+struct ReportedLink {
+    std::optional<std::string> ssid;
+    std::optional<std::string> bssid;
+};
+
+bool isCurrentNetwork(const PlatformNetwork& network, const ReportedLink& link, int recordChannel,
+                      int linkChannel) {
+    if (network.bssid && link.bssid && *network.bssid == *link.bssid) return true;
+    return network.ssid && !network.ssid->empty() && link.ssid && *network.ssid == *link.ssid &&
+           recordChannel == linkChannel;
+}
+
+WiFiAccessPoint makeRecord(const PlatformNetwork& network, std::string bssid, bool authorized, bool isCurrent,
+                           TimePoint passTime) {
+    WiFiAccessPoint record;
+    record.ssid = networkName(network, authorized);
+    record.channel = network.channel ? network.channel->number : 1;
+    record.band = bandOf(network.channel ? network.channel->bandCode : 0, record.channel);
+    record.width = network.channel ? knownWidth(network.channel->widthCode).value_or(ChannelWidth::twenty)
+                                   : ChannelWidth::twenty;
+    record.vendor = bssid.starts_with(ScanPlaceholders::redactedBSSIDPrefix)
+                        ? std::string(ScanPlaceholders::locationRequiredVendor)
+                        : VendorDatabaseService::vendor(bssid);
+    record.bssid = std::move(bssid);
+    record.isCurrentNetwork = isCurrent;
+
+    if (network.informationElementData)
+        record.informationElements = InformationElementParser::parse(*network.informationElementData);
+    const auto& elements = record.informationElements;
+    record.generation = derivation::detectGeneration(elements, record.band);
+    record.security = derivation::detectSecurity(elements, securityFlags(network.security));
+    const auto load = derivation::parseBSSLoad(elements);
+    record.utilization = load.utilization;
+    record.stations = load.stations;
+    record.maxRate = derivation::calculateMaxRate(record.generation, record.width, !elements.empty());
+    record.mode = derivation::modeString(elements, record.band);
+
+    record.signal = network.rssi;
+    record.noise = network.noise;
+    record.centerFrequency = derivation::centerFrequency(record.channel, record.band);
+    record.countryCode = derivation::countryCode(elements, network.countryCode);
+    record.encryption = derivation::encryption(elements, record.security);
+    record.beaconInterval = network.beaconInterval;
+
+    record.isHidden = record.ssid == ScanPlaceholders::hiddenNetwork;
+    record.colorHex = std::string(ColorAssignmentService::color(record.ssid));
+    record.history.push_back(SignalSample::make(passTime, network.rssi, network.noise));
+    return record;
+}
+
+HardwareTelemetry readLink(const WiFiInterface& interface, bool locationAuthorized, ReportedLink& reported) {
+    HardwareTelemetry telemetry;
+    telemetry.interfaceName = interface.interfaceName().value_or("Wi-Fi");
+    reported = {nonEmpty(interface.ssid()), nonEmpty(interface.bssid())};
+    const auto orPlaceholder = [&](const std::optional<std::string>& text) -> std::optional<std::string> {
+        if (text || locationAuthorized) return text;
+        return std::string(ScanPlaceholders::locationPermissionRequired);
+    };
+    telemetry.associatedSSID = orPlaceholder(reported.ssid);
+    telemetry.associatedBSSID = orPlaceholder(reported.bssid);
+    telemetry.rssi = interface.rssi();
+    telemetry.noise = interface.noise();
+    telemetry.txRate = interface.transmitRate();
+    if (const auto channel = interface.channel()) {
+        telemetry.channel = channel->number;
+        telemetry.band = bandOf(channel->bandCode, channel->number);
+        telemetry.width = knownWidth(channel->widthCode).value_or(ChannelWidth::eighty);
+    }
+    telemetry.standard = standardOf(interface.activePHYMode(), telemetry.band);
+    return telemetry;
+}
+
+}  // namespace
+
+HardwareTelemetry readLinkTelemetry(const WiFiInterface& interface, bool locationAuthorized) {
+    ReportedLink reported;
+    return readLink(interface, locationAuthorized, reported);
+}
+
+ScanPassResult runScanPass(const WiFiClient& client, bool locationAuthorized, TimePoint passTime) {
+    ScanPassResult result;
+    const WiFiInterface* interface = client.defaultInterface();
+    if (interface == nullptr) return result;
+
+    ReportedLink link;
+    result.telemetry = readLink(*interface, locationAuthorized, link);
+
+    const auto networks = interface->scanForNetworks();
+    if (!networks) return result;
+
+    result.accessPoints.reserve(networks->size());
+    std::unordered_set<std::string> taken;
+    taken.reserve(networks->size());
+    for (std::size_t i = 0; i < networks->size(); ++i) {
+        const PlatformNetwork& network = (*networks)[i];
+        const int channel = network.channel ? network.channel->number : 1;
+        std::string bssid = network.bssid && !network.bssid->empty()
+                                ? *network.bssid
+                                : placeholderBSSID(locationAuthorized, channel, i + 1);
+        if (!taken.insert(asciiLowercased(bssid)).second) continue;
+
+        const bool current = isCurrentNetwork(network, link, channel, result.telemetry.channel);
+        auto record = makeRecord(network, std::move(bssid), locationAuthorized, current, passTime);
+        if (current && record.generation != WiFiGeneration::unknown) result.telemetry.standard = record.generation;
+        result.accessPoints.push_back(std::move(record));
+    }
+    return result;
+}
+
+}  // namespace orvanescope
