@@ -89,6 +89,7 @@ wpa_key_mgmt=WPA-PSK
 rsn_pairwise=CCMP
 wpa_passphrase=$passphrase
 bss=wlan0_1
+bssid=18:e8:29:00:00:11
 ssid=e2e-2g-open
 EOF
 cat >"$root/etc/hostapd/wlan1.conf" <<EOF
@@ -169,6 +170,8 @@ for m in \$(cat /modules.order); do
   insmod /lib/modules/$version/\$m \$a || echo "@@ insmod \$m failed"
 done
 iw reg set $country; sleep 0.5
+# Two radios get addresses of known makers, so the vendor lookup has something to find.
+ip link set wlan0 address 18:e8:29:00:00:10; ip link set wlan3 address f4:f2:6d:00:00:30
 aps="wlan0 wlan1 wlan2 wlan3"
 for w in \$aps; do hostapd -B -f /tmp/\$w.log /etc/hostapd/\$w.conf || { echo "@@ hostapd \$w failed"; cat /tmp/\$w.log; }; done
 for i in \$(seq 60); do
@@ -204,22 +207,5 @@ if ! boot; then
 fi
 cat "$work/console.log"
 
-# 4. Check the records: every expected line names a record by its kind and
-# first field, and each of its fields must appear in that record.
-awk -F'\t' -v expected="$expected" '
-  /^(root|user)\t/ { key = $1 FS $2 FS $3; records[key] = $0 }
-  END {
-    failures = 0
-    while ((getline line < expected) > 0) {
-      if (line ~ /^[ \t]*(#|$)/) continue
-      n = split(line, want, /[ ]+/)
-      key = want[1] FS want[2] FS want[3]
-      if (!(key in records)) { print "missing record: " line; failures++; continue }
-      m = split(records[key], have, FS); delete present
-      for (i = 1; i <= m; i++) present[have[i]] = 1
-      for (i = 4; i <= n; i++)
-        if (!(want[i] in present)) { print "wrong " want[i] " in: " records[key]; failures++ }
-    }
-    if (failures) { print failures " mismatches"; exit 1 }
-    print "all expected records match"
-  }' "$work/console.log" || fail "records differ from $expected"
+# 4. Check the records.
+"$(dirname "$0")/check-records.sh" "$work/console.log" "$expected" || fail "records differ from $expected"
