@@ -15,6 +15,7 @@ using Bytes = std::span<const std::uint8_t>;
 
 // The attributes of one level, indexed by type; the last occurrence of a type
 // wins, as in the kernel's own parser. Types above `maxType` are ignored.
+// The table views the parsed bytes: they must outlive it.
 class AttributeTable {
 public:
     // No value when an attribute header is cut short or claims more bytes than

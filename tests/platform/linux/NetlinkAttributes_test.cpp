@@ -55,7 +55,8 @@ TEST(NetlinkAttributesTest, BrokenFramingIsRejected) {
 
     // A nested attribute whose own stream is broken: the outer level parses,
     // the nested one does not.
-    const auto outer = AttributeTable::parse(AttributeBuilder().put(0x8002, {8, 0, 1, 0, 1}).bytes(), 4);
+    const ByteVector stream = AttributeBuilder().put(0x8002, {8, 0, 1, 0, 1}).bytes();
+    const auto outer = AttributeTable::parse(stream, 4);
     ASSERT_TRUE(outer);
     EXPECT_FALSE(outer->nested(2, 4));
 
