@@ -1,0 +1,352 @@
+#include "platform/linux/Nl80211WiFiClient.hpp"
+
+#include <linux/nl80211.h>
+#include <netlink/genl/ctrl.h>
+#include <netlink/genl/genl.h>
+#include <netlink/msg.h>
+#include <netlink/netlink.h>
+#include <netlink/socket.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/linux/Nl80211Conversions.hpp"
+
+namespace orvanescope {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using MessageBytes = std::vector<std::uint8_t>;
+
+struct SocketDeleter {
+    void operator()(nl_sock* socket) const { nl_socket_free(socket); }
+};
+struct MessageDeleter {
+    void operator()(nl_msg* message) const { nlmsg_free(message); }
+};
+struct CallbackDeleter {
+    void operator()(nl_cb* callbacks) const { nl_cb_put(callbacks); }
+};
+using SocketPtr = std::unique_ptr<nl_sock, SocketDeleter>;
+using MessagePtr = std::unique_ptr<nl_msg, MessageDeleter>;
+using CallbackPtr = std::unique_ptr<nl_cb, CallbackDeleter>;
+
+genlmsghdr* genericHeader(nl_msg* message) { return static_cast<genlmsghdr*>(nlmsg_data(nlmsg_hdr(message))); }
+
+MessageBytes attributesOf(nl_msg* message) {
+    genlmsghdr* header = genericHeader(message);
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(genlmsg_attrdata(header, 0));
+    const int length = genlmsg_attrlen(header, 0);
+    if (length <= 0) return {};
+    return MessageBytes(begin, begin + length);
+}
+
+void setReceiveTimeout(nl_sock* socket, std::chrono::milliseconds timeout) {
+    timeval value{};
+    value.tv_sec = static_cast<time_t>(timeout.count() / 1000);
+    value.tv_usec = static_cast<suseconds_t>((timeout.count() % 1000) * 1000);
+    setsockopt(nl_socket_get_fd(socket), SOL_SOCKET, SO_RCVTIMEO, &value, sizeof value);
+}
+
+// One request and its replies. `error` is 0 or a negative errno: the
+// kernel's own, -ETIMEDOUT when a receive timed out, -EIO for anything else.
+struct Exchange {
+    int error = 0;
+    bool done = false;
+    bool interrupted = false;
+    std::vector<MessageBytes> messages;
+};
+
+int onValid(nl_msg* message, void* context) {
+    static_cast<Exchange*>(context)->messages.push_back(attributesOf(message));
+    return NL_OK;
+}
+int onFinish(nl_msg*, void* context) {
+    static_cast<Exchange*>(context)->done = true;
+    return NL_STOP;
+}
+int onDumpInterrupted(nl_msg*, void* context) {
+    static_cast<Exchange*>(context)->interrupted = true;
+    return NL_OK;
+}
+int onError(sockaddr_nl*, nlmsgerr* error, void* context) {
+    auto* exchange = static_cast<Exchange*>(context);
+    exchange->error = error->error < 0 ? error->error : -EIO;
+    exchange->done = true;
+    return NL_STOP;
+}
+
+class Nl80211Socket {
+public:
+    static std::unique_ptr<Nl80211Socket> open(std::chrono::milliseconds receiveTimeout) {
+        SocketPtr socket(nl_socket_alloc());
+        if (!socket || genl_connect(socket.get()) < 0) return nullptr;
+        const int family = genl_ctrl_resolve(socket.get(), "nl80211");
+        if (family < 0) return nullptr;
+        setReceiveTimeout(socket.get(), receiveTimeout);
+        return std::unique_ptr<Nl80211Socket>(new Nl80211Socket(std::move(socket), family));
+    }
+
+    nl_sock* raw() const { return socket_.get(); }
+
+    // Sends one command and collects its replies; a dump interrupted by a
+    // change in the kernel's tables is retried once.
+    template <typename Fill>
+    Exchange run(std::uint8_t command, bool dump, Fill fill) {
+        Exchange exchange = runOnce(command, dump, fill);
+        if (exchange.error == 0 && exchange.interrupted) exchange = runOnce(command, dump, fill);
+        return exchange;
+    }
+
+private:
+    Nl80211Socket(SocketPtr socket, int family) : socket_(std::move(socket)), family_(family) {}
+
+    template <typename Fill>
+    Exchange runOnce(std::uint8_t command, bool dump, Fill fill) {
+        Exchange exchange;
+        MessagePtr message(nlmsg_alloc());
+        CallbackPtr callbacks(nl_cb_alloc(NL_CB_CUSTOM));
+        if (!message || !callbacks ||
+            !genlmsg_put(message.get(), NL_AUTO_PORT, NL_AUTO_SEQ, family_, 0, dump ? NLM_F_DUMP : 0, command, 0) ||
+            !fill(message.get())) {
+            exchange.error = -ENOMEM;
+            return exchange;
+        }
+        nl_cb_set(callbacks.get(), NL_CB_VALID, NL_CB_CUSTOM, onValid, &exchange);
+        nl_cb_set(callbacks.get(), NL_CB_FINISH, NL_CB_CUSTOM, onFinish, &exchange);
+        nl_cb_set(callbacks.get(), NL_CB_ACK, NL_CB_CUSTOM, onFinish, &exchange);
+        nl_cb_set(callbacks.get(), NL_CB_DUMP_INTR, NL_CB_CUSTOM, onDumpInterrupted, &exchange);
+        nl_cb_err(callbacks.get(), NL_CB_CUSTOM, onError, &exchange);
+
+        if (nl_send_auto(socket_.get(), message.get()) < 0) {
+            exchange.error = -EIO;
+            return exchange;
+        }
+        while (!exchange.done) {
+            const int received = nl_recvmsgs_report(socket_.get(), callbacks.get());
+            if (exchange.done) break;
+            if (received == 0) {  // the receive timed out
+                exchange.error = -ETIMEDOUT;
+                break;
+            }
+            if (received < 0) {
+                exchange.error = -EIO;
+                break;
+            }
+        }
+        return exchange;
+    }
+
+    SocketPtr socket_;
+    int family_;
+};
+
+bool putIndex(nl_msg* message, std::uint32_t index) {
+    return nla_put_u32(message, NL80211_ATTR_IFINDEX, index) == 0;
+}
+
+// Waits for the end of a scan on one interface, on a socket subscribed to
+// nl80211's "scan" multicast group before the scan was triggered.
+class ScanEventWaiter {
+public:
+    static std::optional<ScanEventWaiter> subscribe(std::uint32_t interfaceIndex) {
+        SocketPtr socket(nl_socket_alloc());
+        if (!socket || genl_connect(socket.get()) < 0) return std::nullopt;
+        const int group = genl_ctrl_resolve_grp(socket.get(), "nl80211", "scan");
+        if (group < 0 || nl_socket_add_membership(socket.get(), group) < 0) return std::nullopt;
+        return ScanEventWaiter(std::move(socket), interfaceIndex);
+    }
+
+    // True when new results arrived (or the scan was aborted, which leaves the
+    // cache as good as it gets) before the deadline.
+    bool wait(std::chrono::milliseconds timeout) {
+        const auto deadline = Clock::now() + timeout;
+        CallbackPtr callbacks(nl_cb_alloc(NL_CB_CUSTOM));
+        if (!callbacks) return false;
+        nl_cb_set(callbacks.get(), NL_CB_VALID, NL_CB_CUSTOM, onEvent, this);
+        // Events carry the kernel's sequence numbers, not ours.
+        nl_cb_set(callbacks.get(), NL_CB_SEQ_CHECK, NL_CB_CUSTOM, acceptAnySequence, nullptr);
+        while (!finished_) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0) return false;
+            pollfd descriptor{nl_socket_get_fd(socket_.get()), POLLIN, 0};
+            const int ready = poll(&descriptor, 1, static_cast<int>(left.count()));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0) return false;
+            if (nl_recvmsgs_report(socket_.get(), callbacks.get()) < 0) return false;
+        }
+        return true;
+    }
+
+private:
+    ScanEventWaiter(SocketPtr socket, std::uint32_t interfaceIndex)
+        : socket_(std::move(socket)), interfaceIndex_(interfaceIndex) {}
+
+    static int acceptAnySequence(nl_msg*, void*) { return NL_OK; }
+
+    static int onEvent(nl_msg* message, void* context) {
+        auto* self = static_cast<ScanEventWaiter*>(context);
+        const std::uint8_t command = genericHeader(message)->cmd;
+        if (command != NL80211_CMD_NEW_SCAN_RESULTS && command != NL80211_CMD_SCAN_ABORTED) return NL_OK;
+        const MessageBytes attributes = attributesOf(message);
+        const auto table = netlink::AttributeTable::parse(attributes, static_cast<std::uint16_t>(NL80211_ATTR_MAX));
+        if (table && table->u32(NL80211_ATTR_IFINDEX) == self->interfaceIndex_) self->finished_ = true;
+        return NL_OK;
+    }
+
+    SocketPtr socket_;
+    std::uint32_t interfaceIndex_;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+class Nl80211Interface;
+
+struct Nl80211WiFiClient::State {
+    Nl80211ClientOptions options;
+    mutable std::mutex mutex;
+    std::unique_ptr<Nl80211Socket> socket;
+    std::unique_ptr<Nl80211Interface> interface;
+
+    // The socket, opened on first use and again after a failure.
+    Nl80211Socket* connection() {
+        if (!socket) socket = Nl80211Socket::open(options.receiveTimeout);
+        return socket.get();
+    }
+    void dropConnectionOn(const Exchange& exchange) {
+        if (exchange.error == -ETIMEDOUT || exchange.error == -EIO) socket.reset();
+    }
+
+    template <typename Record, typename Decode, typename Fill>
+    std::optional<std::vector<Record>> collect(std::uint8_t command, bool dump, Decode decode, Fill fill) {
+        Nl80211Socket* nl = connection();
+        if (!nl) return std::nullopt;
+        const Exchange exchange = nl->run(command, dump, fill);
+        dropConnectionOn(exchange);
+        if (exchange.error != 0) return std::nullopt;
+        std::vector<Record> records;
+        for (const auto& message : exchange.messages)
+            if (auto record = decode(message)) records.push_back(std::move(*record));
+        return records;
+    }
+
+    std::optional<std::vector<nl80211::InterfaceReply>> interfaces() {
+        return collect<nl80211::InterfaceReply>(NL80211_CMD_GET_INTERFACE, true, nl80211::decodeInterface,
+                                                [](nl_msg*) { return true; });
+    }
+    std::optional<std::vector<nl80211::ScanEntry>> scanResults(std::uint32_t index) {
+        return collect<nl80211::ScanEntry>(NL80211_CMD_GET_SCAN, true, nl80211::decodeScanEntry,
+                                           [index](nl_msg* m) { return putIndex(m, index); });
+    }
+    std::vector<nl80211::SurveyEntry> surveys(std::uint32_t index) {
+        return collect<nl80211::SurveyEntry>(NL80211_CMD_GET_SURVEY, true, nl80211::decodeSurvey,
+                                             [index](nl_msg* m) { return putIndex(m, index); })
+            .value_or(std::vector<nl80211::SurveyEntry>{});
+    }
+    std::optional<nl80211::StationReply> station(std::uint32_t index, const nl80211::MacAddress& bssid) {
+        auto replies = collect<nl80211::StationReply>(NL80211_CMD_GET_STATION, false, nl80211::decodeStation,
+                                                      [index, &bssid](nl_msg* m) {
+                                                          return putIndex(m, index) &&
+                                                                 nla_put(m, NL80211_ATTR_MAC, static_cast<int>(bssid.size()),
+                                                                         bssid.data()) == 0;
+                                                      });
+        if (!replies || replies->empty()) return std::nullopt;
+        return replies->front();
+    }
+
+    // Triggers a scan and waits for it when the kernel lets this process;
+    // otherwise hands over to `requestScan` and the cached results serve.
+    void refreshScan(std::uint32_t index, const std::string& name) {
+        Nl80211Socket* nl = connection();
+        if (!nl) return;
+        auto waiter = ScanEventWaiter::subscribe(index);
+        const Exchange trigger = nl->run(NL80211_CMD_TRIGGER_SCAN, false, [index](nl_msg* m) {
+            if (!putIndex(m, index)) return false;
+            // One wildcard SSID makes the scan active, so hidden and 6 GHz
+            // networks answer within the dwell time.
+            nlattr* ssids = nla_nest_start(m, NL80211_ATTR_SCAN_SSIDS);
+            if (!ssids || nla_put(m, 1, 0, nullptr) != 0) return false;
+            nla_nest_end(m, ssids);
+            return true;
+        });
+        dropConnectionOn(trigger);
+        if (trigger.error == 0 || trigger.error == -EBUSY) {
+            // EBUSY: another scan (the supplicant's, say) is running; its
+            // results are as fresh as ours would be.
+            if (waiter) waiter->wait(options.scanTimeout);
+            return;
+        }
+        if (options.requestScan) options.requestScan(name);
+    }
+};
+
+class Nl80211Interface final : public WiFiInterface {
+public:
+    explicit Nl80211Interface(Nl80211WiFiClient::State& client) : client_(client) {}
+
+    void setLink(nl80211::LinkState link) {
+        std::lock_guard lock(mutex_);
+        link_ = std::move(link);
+    }
+
+    std::optional<std::string> interfaceName() const override { return link().interfaceName; }
+    std::optional<std::string> ssid() const override { return link().ssid; }
+    std::optional<std::string> bssid() const override { return link().bssid; }
+    int rssi() const override { return link().rssi; }
+    int noise() const override { return link().noise; }
+    double transmitRate() const override { return link().transmitRate; }
+    std::optional<PlatformChannel> channel() const override { return link().channel; }
+    int activePHYMode() const override { return link().phyMode; }
+
+    std::optional<std::vector<PlatformNetwork>> scanForNetworks() const override {
+        const nl80211::LinkState current = link();
+        std::lock_guard lock(client_.mutex);
+        client_.refreshScan(current.interfaceIndex, current.interfaceName);
+        const auto entries = client_.scanResults(current.interfaceIndex);
+        if (!entries) return std::nullopt;
+        const auto surveys = client_.surveys(current.interfaceIndex);
+        std::vector<PlatformNetwork> networks;
+        networks.reserve(entries->size());
+        for (const auto& entry : *entries) networks.push_back(nl80211::toPlatformNetwork(entry, surveys));
+        return networks;
+    }
+
+private:
+    nl80211::LinkState link() const {
+        std::lock_guard lock(mutex_);
+        return link_;
+    }
+
+    Nl80211WiFiClient::State& client_;
+    mutable std::mutex mutex_;
+    nl80211::LinkState link_;
+};
+
+Nl80211WiFiClient::Nl80211WiFiClient(Nl80211ClientOptions options) : state_(std::make_unique<State>()) {
+    state_->options = std::move(options);
+    state_->interface = std::make_unique<Nl80211Interface>(*state_);
+}
+
+Nl80211WiFiClient::~Nl80211WiFiClient() = default;
+
+const WiFiInterface* Nl80211WiFiClient::defaultInterface() const {
+    std::lock_guard lock(state_->mutex);
+    const auto interfaces = state_->interfaces();
+    if (!interfaces) return nullptr;
+    const auto station = nl80211::firstStationInterface(*interfaces);
+    if (!station) return nullptr;
+
+    const auto cached = state_->scanResults(station->index).value_or(std::vector<nl80211::ScanEntry>{});
+    const auto associated = nl80211::associatedEntry(cached);
+    std::optional<nl80211::StationReply> link;
+    if (associated) link = state_->station(station->index, associated->bssid);
+    state_->interface->setLink(nl80211::linkStateFrom(*station, associated, link, state_->surveys(station->index)));
+    return state_->interface.get();
+}
+
+}  // namespace orvanescope

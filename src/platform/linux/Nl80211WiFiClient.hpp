@@ -1,0 +1,44 @@
+#pragma once
+// The Wi-Fi client of the core's platform interface on Linux, over the
+// kernel's nl80211 generic-netlink family. Reading interfaces, cached scan
+// results, the station and the channel survey needs no privileges;
+// triggering a fresh scan needs CAP_NET_ADMIN, so without it the client asks
+// `requestScan` (NetworkManager in the application) and reads the kernel's
+// cached results.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/wifi/WiFiPlatform.hpp"
+
+namespace orvanescope {
+
+struct Nl80211ClientOptions {
+    std::chrono::milliseconds receiveTimeout{2000};  // every receive on the socket
+    std::chrono::milliseconds scanTimeout{10000};    // waiting for a triggered scan to finish
+    // Asked to get the results refreshed when the kernel refuses this process
+    // a scan; given the interface name. May be empty.
+    std::function<void(const std::string& interfaceName)> requestScan;
+};
+
+class Nl80211WiFiClient final : public WiFiClient {
+public:
+    explicit Nl80211WiFiClient(Nl80211ClientOptions options = {});
+    ~Nl80211WiFiClient() override;
+    Nl80211WiFiClient(const Nl80211WiFiClient&) = delete;
+    Nl80211WiFiClient& operator=(const Nl80211WiFiClient&) = delete;
+
+    // The first station interface with a fresh reading of its link; none when
+    // there is no nl80211 family or no station interface. The object stays
+    // owned by the client and is refreshed by the next call.
+    const WiFiInterface* defaultInterface() const override;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace orvanescope

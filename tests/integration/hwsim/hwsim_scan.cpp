@@ -1,0 +1,196 @@
+// Runs inside the throw-away VM of the hwsim integration test: one scan pass
+// over the nl80211 client, printed as one line per record for the host side
+// to check (tab-separated key=value fields): LINK and NET lines for what the
+// client reported, TELEMETRY and AP lines for what the pass made of it.
+//
+//   orvanescope_hwsim_scan [--unprivileged]
+//
+// --unprivileged drops root first, to show what an ordinary user gets.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/base/NumberText.hpp"
+#include "core/wifi/OUIRegistry.hpp"
+#include "core/wifi/RadioEnums.hpp"
+#include "core/wifi/ScanPass.hpp"
+#include "platform/linux/Nl80211WiFiClient.hpp"
+
+namespace {
+
+using namespace orvanescope;
+
+class Line {
+public:
+    explicit Line(const char* kind) : text_(kind) {}
+    Line& field(const char* key, std::string_view value) {
+        text_.append("\t").append(key).append("=").append(value);
+        return *this;
+    }
+    Line& field(const char* key, int value) { return field(key, formatInt(value)); }
+    Line& field(const char* key, double value) { return field(key, formatTrimmed(value, 1)); }
+    Line& flag(const char* key, bool value) { return field(key, std::string_view(value ? "1" : "0")); }
+    Line& maybe(const char* key, const std::optional<std::string>& value) { return field(key, value ? std::string_view(*value) : "-"); }
+    Line& channel(const std::optional<PlatformChannel>& channel) {
+        if (!channel) return field("channel", std::string_view("-"));
+        return field("channel", channel->number).field("band", channel->bandCode).field("width", channel->widthCode);
+    }
+    void print() const { std::printf("%s\n", text_.c_str()); }
+
+private:
+    std::string text_;
+};
+
+// Passes everything through and keeps what the interface reported, so one
+// scan shows both the platform records and the pass's records.
+class RecordingInterface final : public WiFiInterface {
+public:
+    explicit RecordingInterface(const WiFiInterface& inner) : inner_(inner) {}
+    std::optional<std::string> interfaceName() const override { return inner_.interfaceName(); }
+    std::optional<std::string> ssid() const override { return inner_.ssid(); }
+    std::optional<std::string> bssid() const override { return inner_.bssid(); }
+    int rssi() const override { return inner_.rssi(); }
+    int noise() const override { return inner_.noise(); }
+    double transmitRate() const override { return inner_.transmitRate(); }
+    std::optional<PlatformChannel> channel() const override { return inner_.channel(); }
+    int activePHYMode() const override { return inner_.activePHYMode(); }
+    std::optional<std::vector<PlatformNetwork>> scanForNetworks() const override {
+        networks = inner_.scanForNetworks();
+        return networks;
+    }
+
+    mutable std::optional<std::vector<PlatformNetwork>> networks;
+
+private:
+    const WiFiInterface& inner_;
+};
+
+class RecordingClient final : public WiFiClient {
+public:
+    explicit RecordingClient(const WiFiClient& inner) : inner_(inner) {}
+    const WiFiInterface* defaultInterface() const override {
+        const WiFiInterface* interface = inner_.defaultInterface();
+        if (!interface) return nullptr;
+        recorded.emplace(*interface);
+        return &*recorded;
+    }
+
+    mutable std::optional<RecordingInterface> recorded;
+
+private:
+    const WiFiClient& inner_;
+};
+
+void printPlatformRecords(const RecordingInterface& interface) {
+    Line("LINK")
+        .maybe("name", interface.interfaceName())
+        .maybe("ssid", interface.ssid())
+        .maybe("bssid", interface.bssid())
+        .field("rssi", interface.rssi())
+        .field("noise", interface.noise())
+        .field("rate", interface.transmitRate())
+        .channel(interface.channel())
+        .field("phy", interface.activePHYMode())
+        .print();
+    if (!interface.networks) {
+        Line("SCANFAILED").print();
+        return;
+    }
+    for (const auto& network : *interface.networks) {
+        const auto& s = network.security;
+        const auto elements = network.informationElementData ? network.informationElementData->size() : 0;
+        Line("NET")
+            .maybe("bssid", network.bssid)
+            .maybe("ssid", network.ssid)
+            .channel(network.channel)
+            .field("rssi", network.rssi)
+            .field("noise", network.noise)
+            .field("beacon", network.beaconInterval)
+            .field("elements", static_cast<int>(elements))
+            .flag("wpa3", s.wpa3Personal)
+            .flag("wpa2", s.wpa2Personal)
+            .flag("enterprise", s.enterprise)
+            .flag("wep", s.wep)
+            .flag("owe", s.owe)
+            .flag("open", s.open)
+            .print();
+    }
+}
+
+void printPass(const ScanPassResult& pass) {
+    const HardwareTelemetry& t = pass.telemetry;
+    Line("TELEMETRY")
+        .field("interface", t.interfaceName)
+        .maybe("ssid", t.associatedSSID)
+        .maybe("bssid", t.associatedBSSID)
+        .field("rssi", t.rssi)
+        .field("noise", t.noise)
+        .field("txRate", t.txRate)
+        .field("channel", t.channel)
+        .field("band", rawValue(t.band))
+        .field("width", rawValue(t.width))
+        .field("standard", rawValue(t.standard))
+        .print();
+    for (const auto& ap : pass.accessPoints) {
+        Line("AP")
+            .field("bssid", ap.bssid)
+            .field("ssid", ap.ssid)
+            .field("vendor", ap.vendor)
+            .field("channel", ap.channel)
+            .field("band", rawValue(ap.band))
+            .field("width", rawValue(ap.width))
+            .field("centerFrequency", ap.centerFrequency)
+            .field("country", ap.countryCode)
+            .field("mode", ap.mode)
+            .field("generation", rawValue(ap.generation))
+            .field("security", rawValue(ap.security))
+            .field("encryption", ap.encryption)
+            .field("maxRate", ap.maxRate)
+            .field("signal", ap.signal)
+            .field("noise", ap.noise)
+            .flag("current", ap.isCurrentNetwork)
+            .flag("hidden", ap.isHidden)
+            .field("elements", static_cast<int>(ap.informationElements.size()))
+            .print();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool unprivileged = argc > 1 && std::strcmp(argv[1], "--unprivileged") == 0;
+    if (unprivileged && (setgid(65534) != 0 || setuid(65534) != 0)) {
+        std::perror("dropping root");
+        return 2;
+    }
+    OUIRegistry::configureShared({});  // the built-in vendor rows, whatever data file is around
+
+    bool scanRequested = false;
+    Nl80211ClientOptions options;
+    // A full scan of every band takes close to 20 s under software emulation.
+    options.scanTimeout = std::chrono::seconds(60);
+    options.requestScan = [&scanRequested](const std::string&) { scanRequested = true; };
+    const Nl80211WiFiClient client(options);
+    const RecordingClient recording(client);
+
+    // Linux withholds no names, so the pass runs as authorized.
+    const ScanPassResult pass = runScanPass(recording, true, std::chrono::system_clock::now());
+    if (!recording.recorded) {
+        Line("NOINTERFACE").print();
+        return 1;
+    }
+    printPlatformRecords(*recording.recorded);
+    printPass(pass);
+    Line("END")
+        .field("networks", static_cast<int>(recording.recorded->networks ? recording.recorded->networks->size() : 0))
+        .field("accessPoints", static_cast<int>(pass.accessPoints.size()))
+        .flag("scanRequested", scanRequested)
+        .print();
+    return 0;
+}

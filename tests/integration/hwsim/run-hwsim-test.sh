@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# End-to-end proof of live scanning on a real kernel. Boots Debian's kernel in
+# qemu (software emulation: /dev/kvm hangs stock kernels on some hosts) with an
+# initramfs holding mac80211_hwsim, hostapd access points of several kinds and
+# a station joined to one of them by wpa_supplicant; our scan program runs in
+# the VM, once as root (it triggers a scan) and once as an unprivileged user
+# (it reads the kernel's cached results). Its records are checked here.
+#
+#   run-hwsim-test.sh PROGRAM EXPECTED WORKDIR CACHEDIR
+#
+# Exit 0 passed, 1 failed, 77 skipped (qemu cannot run on this machine).
+# The kernel package is downloaded once into CACHEDIR with apt-get download;
+# the other tools come from scripts/install-deps.
+set -euo pipefail
+
+program=$1 expected=$2 work=$3 cache=$4
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+command -v qemu-system-x86_64 >/dev/null || skip "qemu-system-x86_64 is not installed (scripts/install-deps installs it)"
+qemu-system-x86_64 -accel help 2>/dev/null | grep -qx tcg || skip "qemu-system-x86_64 cannot emulate here (no TCG)"
+for tool in busybox hostapd hostapd_cli iw wpa_supplicant wpa_cli cpio depmod modprobe xz dpkg-deb apt-get apt-cache; do
+  command -v "$tool" >/dev/null || PATH=$PATH:/usr/sbin:/sbin command -v "$tool" >/dev/null ||
+    fail "$tool is missing (scripts/install-deps installs it)"
+done
+export PATH=$PATH:/usr/sbin:/sbin
+busybox=$(command -v busybox)
+if ldd "$busybox" >/dev/null 2>&1; then fail "$busybox is not the static busybox (package busybox-static)"; fi
+[[ -f /lib/firmware/regulatory.db ]] || fail "no regulatory database (package wireless-regdb)"
+
+# 1. The kernel, unpacked from Debian's package (no initramfs-tools, no /boot).
+mkdir -p "$cache"
+package=$(apt-cache depends linux-image-amd64 2>/dev/null | awk '/Depends: linux-image-[0-9]/{print $2; exit}')
+[[ -n $package ]] || fail "apt-cache knows no linux-image-amd64 (run apt-get update)"
+kernel=$cache/$package
+if [[ ! -d $kernel/lib/modules ]]; then
+  rm -rf "$kernel" "$cache"/*.deb
+  (cd "$cache" && apt-get download -q "$package" >/dev/null) || fail "apt-get download $package failed"
+  dpkg-deb -x "$cache/$package"_*.deb "$kernel.tmp" && mv "$kernel.tmp" "$kernel"
+  rm -f "$cache/$package"_*.deb
+fi
+version=$(ls "$kernel/lib/modules")
+[[ -f $kernel/lib/modules/$version/modules.dep ]] || depmod -b "$kernel" "$version"
+
+# 2. The initramfs.
+rm -rf "$work"; mkdir -p "$work"
+root=$work/root
+mkdir -p "$root"/{bin,sbin,dev,proc,sys,tmp,run,var,lib/firmware,lib64,usr/bin,usr/sbin,etc/hostapd}
+ln -s /run "$root/var/run"
+cp "$busybox" "$root/bin/busybox"
+for module in mac80211_hwsim ctr ccm gcm cmac ghash-generic; do
+  modprobe -d "$kernel" -S "$version" --show-depends "$module" | awk '$1=="insmod"{print $2}'
+done | awk '!seen[$0]++' | while read -r ko; do
+  rel=${ko#*/lib/modules/$version/}
+  mkdir -p "$root/lib/modules/$version/${rel%/*}"
+  case $ko in
+    *.xz) xz -dc "$ko" >"$root/lib/modules/$version/${rel%.xz}"; rel=${rel%.xz} ;;
+    *) cp "$ko" "$root/lib/modules/$version/$rel" ;;
+  esac
+  echo "$rel" >>"$root/modules.order"
+done
+cp -L /lib/firmware/regulatory.db /lib/firmware/regulatory.db.p7s "$root/lib/firmware/"
+binaries=()
+for tool in hostapd hostapd_cli iw wpa_supplicant wpa_cli; do binaries+=("$(command -v "$tool")"); done
+cp "${binaries[@]}" "$root/usr/sbin/"
+cp "$program" "$root/usr/bin/orvanescope_hwsim_scan"
+# Dynamic programs carry their libraries and the loader.
+for lib in $(ldd "${binaries[@]}" "$program" | awk '/=>/{print $3} /^[ \t]*\/lib64\//{print $1}' | sort -u); do
+  mkdir -p "$root${lib%/*}"; cp -L "$lib" "$root$lib"
+done
+
+country=CA  # one regulatory domain for all radios; CA allows 6 GHz access points, US does not
+common="driver=nl80211
+ctrl_interface=/run/hostapd
+country_code=$country
+ieee80211d=1
+wmm_enabled=1"
+passphrase="correct horse battery"
+cat >"$root/etc/hostapd/wlan0.conf" <<EOF
+interface=wlan0
+$common
+hw_mode=g
+channel=1
+ssid=e2e-2g-wpa2
+ieee80211n=1
+ht_capab=[HT40+][SHORT-GI-20][SHORT-GI-40]
+wpa=2
+wpa_key_mgmt=WPA-PSK
+rsn_pairwise=CCMP
+wpa_passphrase=$passphrase
+bss=wlan0_1
+bssid=18:e8:29:00:00:11
+ssid=e2e-2g-open
+EOF
+cat >"$root/etc/hostapd/wlan1.conf" <<EOF
+interface=wlan1
+$common
+hw_mode=a
+channel=36
+ssid=e2e-5g-sae
+ieee80211n=1
+ht_capab=[HT40+][SHORT-GI-20][SHORT-GI-40]
+ieee80211ac=1
+vht_capab=[SHORT-GI-80]
+vht_oper_chwidth=1
+vht_oper_centr_freq_seg0_idx=42
+wpa=2
+wpa_key_mgmt=SAE
+rsn_pairwise=CCMP
+sae_password=$passphrase
+ieee80211w=2
+sae_pwe=2
+EOF
+cat >"$root/etc/hostapd/wlan2.conf" <<EOF
+interface=wlan2
+$common
+hw_mode=a
+channel=149
+ssid=e2e-5g-he
+ieee80211n=1
+ht_capab=[HT40+]
+ieee80211ac=1
+vht_oper_chwidth=1
+vht_oper_centr_freq_seg0_idx=155
+ieee80211ax=1
+he_oper_chwidth=1
+he_oper_centr_freq_seg0_idx=155
+he_bss_color=7
+wpa=2
+wpa_key_mgmt=WPA-PSK SAE
+rsn_pairwise=CCMP
+wpa_passphrase=$passphrase
+ieee80211w=1
+EOF
+cat >"$root/etc/hostapd/wlan3.conf" <<EOF
+interface=wlan3
+$common
+hw_mode=a
+op_class=133
+channel=5
+ssid=e2e-6g-he
+ieee80211ax=1
+he_oper_chwidth=1
+he_oper_centr_freq_seg0_idx=7
+wpa=2
+wpa_key_mgmt=SAE
+rsn_pairwise=CCMP
+sae_password=$passphrase
+ieee80211w=2
+sae_pwe=1
+EOF
+cat >"$root/etc/station.conf" <<EOF
+ctrl_interface=/run/wpa_supplicant
+network={
+  ssid="e2e-5g-he"
+  key_mgmt=WPA-PSK
+  psk="$passphrase"
+  ieee80211w=1
+  scan_freq=5745
+}
+EOF
+cat >"$root/init" <<EOF
+#!/bin/busybox sh
+/bin/busybox --install -s /bin; export PATH=/usr/bin:/usr/sbin:/sbin:/bin
+mount -t proc p /proc; mount -t sysfs s /sys; mount -t devtmpfs d /dev
+mount -t tmpfs t /tmp; mount -t tmpfs r /run; chmod 1777 /tmp
+exec </dev/console >/dev/console 2>&1
+for m in \$(cat /modules.order); do
+  case \$m in *hwsim*) a=radios=5;; *) a=;; esac
+  insmod /lib/modules/$version/\$m \$a || echo "@@ insmod \$m failed"
+done
+iw reg set $country; sleep 0.5
+# Two radios get addresses of known makers, so the vendor lookup has something to find.
+ip link set wlan0 address 18:e8:29:00:00:10; ip link set wlan3 address f4:f2:6d:00:00:30
+aps="wlan0 wlan1 wlan2 wlan3"
+for w in \$aps; do hostapd -B -f /tmp/\$w.log /etc/hostapd/\$w.conf || { echo "@@ hostapd \$w failed"; cat /tmp/\$w.log; }; done
+for i in \$(seq 60); do
+  n=0; for w in \$aps; do hostapd_cli -i \$w status 2>/dev/null | grep -q state=ENABLED && n=\$((n+1)); done
+  [ \$n = 4 ] && break; sleep 0.5
+done
+for w in \$aps; do echo "@@ ap \$w \$(hostapd_cli -i \$w status | grep -E '^(state|freq|bssid\[[0-9]\])=' | tr '\n' ' ')"; done
+wpa_supplicant -B -i wlan4 -c /etc/station.conf -f /tmp/station.log
+for i in \$(seq 60); do wpa_cli -i wlan4 status 2>/dev/null | grep -q wpa_state=COMPLETED && break; sleep 0.5; done
+echo "@@ station \$(wpa_cli -i wlan4 status | grep -E '^(wpa_state|bssid|freq)=' | tr '\n' ' ')"
+echo "@@ scan start \$(cut -d' ' -f1 /proc/uptime)"
+orvanescope_hwsim_scan 2>&1 | sed 's/^/root\t/'
+echo "@@ scan end \$(cut -d' ' -f1 /proc/uptime)"
+orvanescope_hwsim_scan --unprivileged 2>&1 | sed 's/^/user\t/'
+echo "@@ done \$(cut -d' ' -f1 /proc/uptime)"
+poweroff -f
+EOF
+chmod +x "$root/init"
+(cd "$root" && find . | cpio -o -H newc --quiet) >"$work/initramfs.cpio"
+
+# 3. Boot; one retry when the guest did not finish in time.
+boot() {
+  timeout 240 qemu-system-x86_64 -accel tcg,thread=multi -cpu max -smp 2 -m 768 \
+    -nographic -nic none -no-reboot -monitor none -serial stdio \
+    -kernel "$kernel/boot/vmlinuz-$version" -initrd "$work/initramfs.cpio" \
+    -append "console=ttyS0 quiet loglevel=3 panic=-1" </dev/null | tr -d '\r' >"$work/console.log" || true
+  grep -q '^@@ done' "$work/console.log"
+}
+if ! boot; then
+  echo "the guest did not finish; retrying once"
+  cp "$work/console.log" "$work/console-first.log"
+  boot || { cat "$work/console.log"; fail "the guest did not finish twice"; }
+fi
+cat "$work/console.log"
+
+# 4. Check the records.
+"$(dirname "$0")/check-records.sh" "$work/console.log" "$expected" || fail "records differ from $expected"
