@@ -9,17 +9,21 @@
 
 namespace orvanescope {
 
-std::string applicationVersionText() {
-    std::optional<std::string> shortVersion;
-    std::optional<std::string> build;
+std::optional<std::string> applicationShortVersion() {
     const QString version = QCoreApplication::applicationVersion();
-    if (!version.isEmpty()) shortVersion = version.toStdString();
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        // Only a text counts, like a bundle entry of the wrong type.
-        const QVariant value = app->property("buildVersion");
-        if (value.typeId() == QMetaType::QString) build = value.toString().toStdString();
-    }
-    return appVersionText(shortVersion, build);
+    if (version.isEmpty()) return std::nullopt;
+    return version.toStdString();
 }
+
+std::optional<std::string> applicationBuildVersion() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) return std::nullopt;
+    // Only a text counts, like a bundle entry of the wrong type.
+    const QVariant value = app->property("buildVersion");
+    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    return value.toString().toStdString();
+}
+
+std::string applicationVersionText() { return appVersionText(applicationShortVersion(), applicationBuildVersion()); }
 
 }  // namespace orvanescope

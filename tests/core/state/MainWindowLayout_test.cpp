@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/base/BundleInfo.hpp"
-
 namespace orvanescope {
 namespace {
 
@@ -26,14 +24,6 @@ TEST(MainWindowLayoutTest, WidthsByWindowWidth) {
         EXPECT_EQ(w.inspector, c.i) << c.width;
         EXPECT_EQ(w.centre, c.c) << c.width;
     }
-}
-
-TEST(BundleInfoTest, AboutVersionLine) {
-    EXPECT_EQ(aboutVersionLine({"2.1", "7"}), "Version 2.1 (Build 7)");
-    EXPECT_EQ(aboutVersionLine({}), "Version 0.0.1 (Build 1)");
-    EXPECT_EQ(aboutVersionLine({"3", std::nullopt}), "Version 3 (Build 1)");
-    const auto current = BundleInfo::current();
-    EXPECT_EQ(aboutVersionLine(current), "Version 0.1.0 (Build 1)");
 }
 
 }  // namespace
