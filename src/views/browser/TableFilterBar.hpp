@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class QLineEdit;
+
 namespace orvanescope {
 
 class OrvanescopeViewModel;
@@ -28,7 +30,7 @@ public:
     // The shown count chips, left to right (none while the group is hidden).
     QList<PillButton*> telemetryChips() const;
     QWidget* telemetryGroup() const { return telemetryGroup_; }
-    class QLineEdit* searchField() const { return search_; }
+    QLineEdit* searchField() const { return search_; }
     PillButton* clearSearchButton() const { return clearSearch_; }
 
     // Chooses a column preset or organisation item as the menus would.
@@ -53,7 +55,7 @@ private:
     std::vector<PillButton*> securityChips_;
     QWidget* telemetryGroup_ = nullptr;
     QWidget* telemetryRow_ = nullptr;
-    class QLineEdit* search_ = nullptr;
+    QLineEdit* search_ = nullptr;
     PillButton* clearSearch_ = nullptr;
 };
 
