@@ -7,9 +7,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "app/WiFiScannerService.hpp"
 #include "app/shell/FirstPaintProbe.hpp"
+#include "app/shell/NetworkManagerScan.hpp"
 #include "app/shell/StartupGuard.hpp"
 #include "platform/linux/Nl80211WiFiClient.hpp"
 #include "views/shell/OrvanescopeApp.hpp"
@@ -44,8 +46,11 @@ int main(int argc, char** argv) {
     initResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvanescope/orvanescope.svg")));
 
-    orvanescope::WiFiScannerService::setDefaultClientFactory(
-        [] { return std::make_shared<orvanescope::Nl80211WiFiClient>(); });
+    orvanescope::WiFiScannerService::setDefaultClientFactory([] {
+        orvanescope::Nl80211ClientOptions options;
+        options.requestScan = orvanescope::requestNetworkManagerScan;
+        return std::make_shared<orvanescope::Nl80211WiFiClient>(std::move(options));
+    });
 
     int status = 0;
     {
