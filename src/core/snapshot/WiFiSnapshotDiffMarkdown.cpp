@@ -99,12 +99,7 @@ std::string WiFiSnapshotDiff::exportMarkdownReport(const DateFormatter& dates, T
                         tableCell(a.vendor) + " |");
     }
 
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text.push_back('\n');
-        text += lines[i];
-    }
-    return text;
+    return report::joinedLines(lines);
 }
 
 }  // namespace orvanescope
