@@ -1,5 +1,5 @@
-// The orvanescope executable: one QApplication, the nl80211 client behind the
-// shared scanner, and the first main window.
+// The orvanescope executable: one QApplication, the system's Wi-Fi client
+// behind the shared scanner, and the first main window.
 
 #include <QApplication>
 #include <QIcon>
@@ -7,13 +7,11 @@
 
 #include <cstdio>
 #include <memory>
-#include <utility>
 
+#include "app/SystemWiFiClient.hpp"
 #include "app/WiFiScannerService.hpp"
 #include "app/shell/FirstPaintProbe.hpp"
-#include "app/shell/NetworkManagerScan.hpp"
 #include "app/shell/StartupGuard.hpp"
-#include "platform/linux/Nl80211WiFiClient.hpp"
 #include "views/shell/OrvanescopeApp.hpp"
 
 #ifndef ORVANESCOPE_VERSION
@@ -46,11 +44,7 @@ int main(int argc, char** argv) {
     initResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvanescope/orvanescope.svg")));
 
-    orvanescope::WiFiScannerService::setDefaultClientFactory([] {
-        orvanescope::Nl80211ClientOptions options;
-        options.requestScan = orvanescope::requestNetworkManagerScan;
-        return std::make_shared<orvanescope::Nl80211WiFiClient>(std::move(options));
-    });
+    orvanescope::WiFiScannerService::setDefaultClientFactory(orvanescope::makeSystemWiFiClient);
 
     int status = 0;
     {
