@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/browser/TableColumnLayout.hpp"
@@ -35,8 +36,15 @@ public:
     QRectF rowRect(std::size_t row) const;
     // The width of the scrolled content.
     double contentWidth() const;
+    // The tooltip at a viewport point: the "Max Rate" title, or the dash of a
+    // missing BSS Load.
+    std::optional<QString> toolTipAt(const QPoint& point) const;
 
     QSize sizeHint() const override { return {900, 400}; }
+
+    // The width the columns are offered in a view this wide: the view less
+    // the cell margins of the columns a layout of the view's width shows.
+    static double offeredLayoutWidth(double viewWidth, const std::string& preset);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,7 +60,6 @@ private:
     void rebuildRows();
     void updateScrollBars();
     void activate(const Hit& hit);
-    std::optional<QString> toolTipAt(const QPoint& point) const;
     // Top of the first row in content coordinates.
     static double rowsTop();
 
