@@ -143,7 +143,7 @@ void NetworkTableView::paintEvent(QPaintEvent*) {
     const double dx = horizontalScrollBar()->value();
     const double dy = verticalScrollBar()->value();
     const double width = contentWidth();
-    TablePainter tablePainter(pal);
+    TablePainter tablePainter(pal, fonts_);
     // The header is not pinned: it scrolls away with the rows, both ways.
     if (dy < rowsTop()) {
         painter.save();

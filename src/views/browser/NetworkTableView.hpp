@@ -12,6 +12,7 @@
 
 #include "core/browser/TableColumnLayout.hpp"
 #include "core/browser/TableRows.hpp"
+#include "views/browser/TablePainter.hpp"
 
 namespace orvanescope {
 
@@ -68,6 +69,7 @@ private:
     std::vector<TableRow> rows_;
     std::vector<double> rowTops_;  // content coordinates, one more than rows_ (the end)
     std::optional<Hit> pressed_;
+    FontCache fonts_;  // fonts and metrics by text look, made once
 };
 
 }  // namespace orvanescope
