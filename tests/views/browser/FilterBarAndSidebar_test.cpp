@@ -221,6 +221,7 @@ TEST_F(SidebarTest, AutomaticFilters) {
 TEST_F(SidebarTest, DemoBadgeIgnoresTheHidingFlagAndTurnsDemoModeOff) {
     vm.setHideDemoBadges(true);
     ASSERT_FALSE(sidebar.demoBadge()->isHidden());
+    EXPECT_EQ(sidebar.demoBadge()->toolTip(), QStringLiteral("Demo Mode is active (Ctrl+D). Click to turn off."));
     sidebar.demoBadge()->click();
     EXPECT_FALSE(vm.isDemoMode());
     EXPECT_TRUE(sidebar.demoBadge()->isHidden());
