@@ -1,0 +1,192 @@
+#include "core/inspect/SignalTimeline.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/NumberText.hpp"
+#include "core/inspect/SignalScale.hpp"
+
+namespace orvanescope {
+
+namespace {
+TextLook makeTimelineLook(double size, FontWeight weight, Tint color = {NamedColor::primary}, bool monospaced = false) {
+    TextLook look;
+    look.size = size;
+    look.weight = weight;
+    look.color = color;
+    look.monospaced = monospaced;
+    return look;
+}
+}  // namespace
+
+std::string_view rawValue(SignalTimelineDisplayMode mode) {
+    switch (mode) {
+    case SignalTimelineDisplayMode::chart: return "Timeline Chart";
+    case SignalTimelineDisplayMode::table: return "Sample Table";
+    }
+    return {};
+}
+
+TimelineChoice displayChoice(SignalTimelineDisplayMode mode) {
+    switch (mode) {
+    case SignalTimelineDisplayMode::chart: return {"Chart", "chart.xyaxis.line"};
+    case SignalTimelineDisplayMode::table: return {"Table", "tablecells"};
+    }
+    return {};
+}
+
+std::span<const TimelineWindowChoice> timelineWindowChoices() {
+    static constexpr std::array<TimelineWindowChoice, 3> choices{{{"1 Min", 60}, {"3 Min", 180}, {"5 Min", 300}}};
+    return choices;
+}
+
+TimelineGeometry TimelineGeometry::forArea(double w, double h) {
+    TimelineGeometry geometry;
+    geometry.plotWidth = std::max(w - leftMargin - rightMargin, 100.0);
+    geometry.plotHeight = std::max(h - topMargin - bottomMargin, 80.0);
+    return geometry;
+}
+
+double TimelineGeometry::y(double dBm) const { return signalScaleY(dBm, topMargin, plotHeight); }
+
+double TimelineGeometry::x(TimePoint t, TimePoint startTime, double windowSeconds) const {
+    return leftMargin + plotWidth * Seconds(t - startTime).count() / windowSeconds;
+}
+
+std::string formatTimeOffset(double offsetSeconds) {
+    const auto s = static_cast<long long>(std::floor(std::fabs(offsetSeconds) + 0.5));
+    if (s == 0) return "Now";
+    if (s <= 59) return "-" + formatInt(s) + "s";
+    if (s % 60 != 0) return "-" + formatInt(s / 60) + "m" + formatInt(s % 60) + "s";
+    return "-" + formatInt(s / 60) + "m";
+}
+
+NamedColor timelineLevelColor(int dBm) {
+    if (dBm >= -50) return NamedColor::green;
+    if (dBm >= -67) return NamedColor::yellow;
+    return NamedColor::red;
+}
+
+std::vector<TimelineGridLine> timelineGrid(const TimelineGeometry& geometry) {
+    std::vector<TimelineGridLine> lines;
+    lines.reserve(dbmLevels.size());
+    for (int level : dbmLevels) {
+        lines.push_back({level, geometry.y(level), formatInt(level), Tint{timelineLevelColor(level)}});
+    }
+    return lines;
+}
+
+std::vector<TimelineTimeLabel> timelineTimeLabels(const TimelineGeometry& geometry, double windowSeconds) {
+    std::vector<TimelineTimeLabel> labels;
+    labels.reserve(6);
+    for (int i = 0; i <= 5; ++i) {
+        const double fraction = i / 5.0;
+        labels.push_back({formatTimeOffset(-(windowSeconds * (1 - fraction))),
+                          {TimelineGeometry::leftMargin + geometry.plotWidth * fraction,
+                           TimelineGeometry::topMargin + geometry.plotHeight + 12}});
+    }
+    return labels;
+}
+
+std::vector<SignalSample> visibleSamples(const std::vector<SignalSample>& history, TimePoint startTime,
+                                         TimePoint now) {
+    std::vector<SignalSample> visible;
+    for (const SignalSample& sample : history) {
+        if (sample.timestamp >= startTime && sample.timestamp <= now) visible.push_back(sample);
+    }
+    return visible;
+}
+
+SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint startTime, TimePoint now,
+                           double leftMargin, double topMargin, double plotWidth, double plotHeight,
+                           const Color& color, bool isSelected) {
+    SignalTrace trace;
+    trace.color = color;
+    trace.lineWidth = isSelected ? 2.5 : 1.2;
+    trace.opacity = isSelected ? 1.0 : 0.4;
+
+    const double window = Seconds(now - startTime).count();
+    std::vector<ChartPoint> part;
+    const auto finishPart = [&] {
+        // A part of a single sample has nothing to stroke.
+        if (part.size() >= 2) trace.parts.push_back(std::move(part));
+        part.clear();
+    };
+    const SignalSample* previous = nullptr;
+    for (const SignalSample& sample : samples) {
+        const double d = std::max(std::min(plotWidth * Seconds(sample.timestamp - startTime).count() / window,
+                                           plotWidth),
+                                  0.0);
+        const ChartPoint point{leftMargin + d, signalScaleY(sample.rssi, topMargin, plotHeight)};
+        if (previous == nullptr || Seconds(sample.timestamp - previous->timestamp).count() > gapThresholdSeconds) {
+            finishPart();
+            part.push_back(point);
+        } else {
+            part.push_back({point.x, part.back().y});
+            part.push_back(point);
+        }
+        previous = &sample;
+    }
+    finishPart();
+    return trace;
+}
+
+bool timelineIsWaiting(const std::vector<WiFiAccessPoint>& accessPoints) {
+    return std::none_of(accessPoints.begin(), accessPoints.end(),
+                        [](const WiFiAccessPoint& ap) { return ap.history.size() >= 2; });
+}
+
+TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
+                            const std::optional<std::string>& selectedAPId, TimePoint now, double windowSeconds,
+                            double width, double height) {
+    TimelineChart chart;
+    chart.geometry = TimelineGeometry::forArea(width, height);
+    chart.grid = timelineGrid(chart.geometry);
+    chart.timeLabels = timelineTimeLabels(chart.geometry, windowSeconds);
+    chart.showsWaitingOverlay = timelineIsWaiting(accessPoints);
+
+    const TimelineGeometry& g = chart.geometry;
+    const TimePoint startTime = now - std::chrono::duration_cast<Clock::duration>(Seconds(windowSeconds));
+    for (const WiFiAccessPoint& ap : accessPoints) {
+        const std::vector<SignalSample> samples = visibleSamples(ap.history, startTime, now);
+        if (samples.empty()) continue;
+        TimelineMark mark;
+        mark.bssid = ap.bssid;
+        mark.isSelected = selectedAPId.has_value() && *selectedAPId == ap.bssid;
+        mark.color = Color::fromHex(ap.colorHex);
+        if (samples.size() == 1) {
+            mark.dotCenter = ChartPoint{g.x(samples.front().timestamp, startTime, windowSeconds),
+                                        g.y(samples.front().rssi)};
+            mark.dotDiameter = mark.isSelected ? 6 : 4;
+        } else {
+            mark.trace = drawSignalPath(samples, startTime, now, TimelineGeometry::leftMargin,
+                                        TimelineGeometry::topMargin, g.plotWidth, g.plotHeight, mark.color,
+                                        mark.isSelected);
+            TraceEndLabel label;
+            label.center = {TimelineGeometry::leftMargin + g.plotWidth + 44, g.y(samples.back().rssi)};
+            label.name = ap.displaySSID();
+            label.look = makeTimelineLook(9, mark.isSelected ? FontWeight::bold : FontWeight::medium);
+            label.color = mark.color;
+            mark.endLabel = std::move(label);
+        }
+        chart.marks.push_back(std::move(mark));
+    }
+    return chart;
+}
+
+TimelineHeaderLine timelineHeaderLine(const std::optional<WiFiAccessPoint>& selected, std::size_t filteredCount) {
+    TimelineHeaderLine line;
+    if (!selected) {
+        line.title = "All Filtered Networks (" + formatInt(static_cast<long long>(filteredCount)) + ")";
+        line.titleLook = makeTimelineLook(11, FontWeight::medium, {NamedColor::secondary});
+        return line;
+    }
+    line.dotColor = Color::fromHex(selected->colorHex);
+    line.title = selected->displaySSID();
+    line.titleLook = makeTimelineLook(11, FontWeight::bold);
+    line.detail = "(" + selected->bssid + ")";
+    line.detailLook = makeTimelineLook(10, FontWeight::regular, {NamedColor::secondary}, true);
+    return line;
+}
+
+}  // namespace orvanescope
