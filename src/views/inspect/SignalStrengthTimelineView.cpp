@@ -1,0 +1,339 @@
+#include "views/inspect/SignalStrengthTimelineView.hpp"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/OrvanescopeViewModel.hpp"
+#include "views/common/Fonts.hpp"
+#include "views/common/Palette.hpp"
+#include "views/common/QtText.hpp"
+#include "views/common/RoundedPanel.hpp"
+#include "views/common/Symbols.hpp"
+#include "views/inspect/SignalSampleTableView.hpp"
+
+namespace orvanescope {
+
+namespace {
+
+// Black at 0.85 under the whole view and again under the chart.
+const QColor kPaneBackground(0, 0, 0, 217);
+
+QColor withOpacity(QColor color, double opacity) {
+    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return color;
+}
+
+// The pane is always drawn dark, so its texts take the light values of the
+// named colours whatever the desktop's palette is; dark text would vanish
+// on the black background.
+QPalette darkPanePalette(QPalette palette) {
+    palette.setColor(QPalette::Window, QColor(30, 30, 30));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(24, 24, 24));
+    palette.setColor(QPalette::AlternateBase, QColor(36, 36, 36));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, QColor(52, 52, 52));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(10, 132, 255));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
+// A text centred on a point, clipped to nothing.
+void drawCentredText(QPainter& painter, QPointF centre, const QString& text) {
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(text) + 2;
+    const QRectF box(centre.x() - width / 2, centre.y() - metrics.height() / 2, width, metrics.height());
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+class HeaderBar : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), qColor(Tint{NamedColor::windowBackground, 0.6}, palette()));
+    }
+};
+
+}  // namespace
+
+SignalStrengthTimelineView::SignalStrengthTimelineView(OrvanescopeViewModel& vm, QWidget* parent)
+    : QWidget(parent), vm_(vm) {
+    setPalette(darkPanePalette(palette()));
+    setAutoFillBackground(false);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* header = new HeaderBar(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(14, 6, 14, 6);
+    row->setSpacing(12);
+
+    selectionLine_ = new TimelineSelectionLine(header);
+    row->addWidget(selectionLine_, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+
+    windowPicker_ = new QComboBox(header);
+    windowPicker_->setAccessibleName(QStringLiteral("Window"));
+    windowPicker_->setToolTip(QStringLiteral("Window"));
+    windowPicker_->setFont(systemFont(11));
+    windowPicker_->setFixedWidth(90);
+    for (const TimelineWindowChoice& choice : timelineWindowChoices()) {
+        windowPicker_->addItem(toQString(choice.title), choice.seconds);
+        if (choice.seconds == windowDurationSeconds_) windowPicker_->setCurrentIndex(windowPicker_->count() - 1);
+    }
+    connect(windowPicker_, &QComboBox::activated, this,
+            [this](int index) { setWindowDuration(windowPicker_->itemData(index).toDouble()); });
+    row->addWidget(windowPicker_, 0, Qt::AlignVCenter);
+
+    // The Display picker: two segments side by side, 150 wide in all.
+    auto* display = new QWidget(header);
+    display->setAccessibleName(QStringLiteral("Display"));
+    display->setFixedWidth(150);
+    auto* segments = new QHBoxLayout(display);
+    segments->setContentsMargins(0, 0, 0, 0);
+    segments->setSpacing(0);
+    auto* group = new QButtonGroup(display);
+    group->setExclusive(true);
+    for (SignalTimelineDisplayMode mode : allCases<SignalTimelineDisplayMode>()) {
+        const TimelineChoice choice = displayChoice(mode);
+        auto* button = new QToolButton(display);
+        button->setText(toQString(choice.title));
+        button->setIcon(symbolIcon(choice.symbol, 11, palette().color(QPalette::ButtonText)));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setCheckable(true);
+        button->setChecked(mode == displayMode_);
+        button->setFont(systemFont(11));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        group->addButton(button);
+        segments->addWidget(button);
+        connect(button, &QAbstractButton::clicked, this, [this, mode] { setDisplayMode(mode); });
+        (mode == SignalTimelineDisplayMode::chart ? chartButton_ : tableButton_) = button;
+    }
+    row->addWidget(display, 0, Qt::AlignVCenter);
+    column->addWidget(header);
+    column->addWidget(makeHorizontalDivider(this));
+
+    faces_ = new QStackedWidget(this);
+    chart_ = new SignalTimelineChart(vm_, faces_);
+    table_ = new SignalSampleTableView(vm_, faces_);
+    faces_->addWidget(chart_);
+    faces_->addWidget(table_);
+    column->addWidget(faces_, 1);
+
+    // Everything the header, the chart and the table read.
+    for (auto signal : {&OrvanescopeViewModel::filteredAccessPointsChanged,
+                        &OrvanescopeViewModel::currentAccessPointsChanged,
+                        &OrvanescopeViewModel::selectedAccessPointChanged,
+                        &OrvanescopeViewModel::selectedAPIdChanged}) {
+        connect(&vm_, signal, this, &SignalStrengthTimelineView::refresh);
+    }
+    refresh();
+}
+
+QAbstractButton* SignalStrengthTimelineView::displayButton(SignalTimelineDisplayMode mode) const {
+    return mode == SignalTimelineDisplayMode::chart ? chartButton_ : tableButton_;
+}
+
+QWidget* SignalStrengthTimelineView::content() const { return faces_->currentWidget(); }
+
+void SignalStrengthTimelineView::setDisplayMode(SignalTimelineDisplayMode mode) {
+    if (mode == displayMode_) return;
+    displayMode_ = mode;
+    displayButton(mode)->setChecked(true);
+    faces_->setCurrentWidget(mode == SignalTimelineDisplayMode::table ? static_cast<QWidget*>(table_) : chart_);
+    refresh();
+}
+
+void SignalStrengthTimelineView::setWindowDuration(double seconds) {
+    if (seconds == windowDurationSeconds_) return;
+    windowDurationSeconds_ = seconds;
+    chart_->setWindowDuration(seconds);
+}
+
+void SignalStrengthTimelineView::refresh() {
+    selectionLine_->setLine(timelineHeaderLine(vm_.selectedAccessPoint(), vm_.filteredAccessPoints().size()));
+    if (displayMode_ == SignalTimelineDisplayMode::table) {
+        table_->refresh();
+    } else {
+        chart_->update();
+    }
+}
+
+void SignalStrengthTimelineView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kPaneBackground);
+}
+
+void TimelineSelectionLine::setLine(TimelineHeaderLine line) {
+    line_ = std::move(line);
+    updateGeometry();
+    update();
+}
+
+QString TimelineSelectionLine::text() const {
+    QString text = toQString(line_.title);
+    if (!line_.detail.empty()) text += QLatin1Char(' ') + toQString(line_.detail);
+    return text;
+}
+
+QSize TimelineSelectionLine::sizeHint() const {
+    const QFontMetricsF title(fontFor(line_.titleLook));
+    double width = title.horizontalAdvance(toQString(line_.title));
+    double height = title.height();
+    if (line_.dotColor) width += kDotDiameter + kSpacing;
+    if (!line_.detail.empty()) {
+        const QFontMetricsF detail(fontFor(line_.detailLook));
+        width += kSpacing + detail.horizontalAdvance(toQString(line_.detail));
+        height = std::max(height, detail.height());
+    }
+    return QSizeF(width + 1, height).toSize();
+}
+
+void TimelineSelectionLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double mid = height() / 2.0;
+    double x = 0;
+    if (line_.dotColor) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(qColor(*line_.dotColor));
+        painter.drawEllipse(QPointF(x + kDotDiameter / 2, mid), kDotDiameter / 2, kDotDiameter / 2);
+        x += kDotDiameter + kSpacing;
+    }
+    // Names and BSSIDs come from the air: plain text, cut at the right edge.
+    const auto drawRun = [&](const std::string& text, const TextLook& look) {
+        const QFont font = fontFor(look);
+        const QFontMetricsF metrics(font);
+        const double room = std::max(0.0, width() - x);
+        const QString shown = metrics.elidedText(toQString(text), Qt::ElideRight, room);
+        painter.setFont(font);
+        painter.setPen(qColor(look.color, palette()));
+        painter.drawText(QRectF(x, 0, room, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        x += metrics.horizontalAdvance(shown) + kSpacing;
+    };
+    drawRun(line_.title, line_.titleLook);
+    if (!line_.detail.empty()) drawRun(line_.detail, line_.detailLook);
+}
+
+SignalTimelineChart::SignalTimelineChart(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
+    setMinimumSize(1, 1);
+}
+
+void SignalTimelineChart::setWindowDuration(double seconds) {
+    windowDurationSeconds_ = seconds;
+    update();
+}
+
+TimelineChart SignalTimelineChart::currentChart() const {
+    return timelineChart(vm_.filteredAccessPoints(), vm_.selectedAPId(), Clock::now(), windowDurationSeconds_,
+                         width(), height());
+}
+
+void SignalTimelineChart::paintEvent(QPaintEvent*) {
+    const TimelineChart chart = currentChart();
+    const QPalette& pal = palette();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), kPaneBackground);
+
+    const TimelineGeometry& g = chart.geometry;
+    // Qt counts a dash pattern in pen widths: 2 on, 3 off at width 0.5.
+    QPen gridPen(QColor(255, 255, 255, 31), 0.5);
+    gridPen.setDashPattern({4, 6});
+    gridPen.setCapStyle(Qt::FlatCap);
+    painter.setFont(systemFont(9, FontWeight::medium, true));
+    for (const TimelineGridLine& line : chart.grid) {
+        painter.setPen(gridPen);
+        painter.drawLine(QPointF(TimelineGeometry::leftMargin, line.y),
+                         QPointF(TimelineGeometry::leftMargin + g.plotWidth, line.y));
+        painter.setPen(qColor(line.labelColor, pal));
+        drawCentredText(painter, QPointF(18, line.y), toQString(line.label));
+    }
+
+    painter.setFont(systemFont(9, FontWeight::regular, true));
+    painter.setPen(qColor(Tint{NamedColor::secondary}, pal));
+    for (const TimelineTimeLabel& label : chart.timeLabels) {
+        drawCentredText(painter, QPointF(label.center.x, label.center.y), toQString(label.text));
+    }
+
+    const QFont plainName = systemFont(9, FontWeight::medium);
+    const QFont boldName = systemFont(9, FontWeight::bold);
+    for (const TimelineMark& mark : chart.marks) {
+        const QColor colour = qColor(mark.color);
+        if (mark.dotCenter) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            const double r = mark.dotDiameter / 2;
+            painter.drawEllipse(QPointF(mark.dotCenter->x, mark.dotCenter->y), r, r);
+            continue;
+        }
+        if (mark.trace) {
+            QPainterPath path;
+            for (const auto& part : mark.trace->parts) {
+                path.moveTo(part.front().x, part.front().y);
+                for (std::size_t i = 1; i < part.size(); ++i) path.lineTo(part[i].x, part[i].y);
+            }
+            QPen pen(withOpacity(colour, mark.trace->opacity), mark.trace->lineWidth);
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
+        }
+        if (mark.endLabel) {
+            const TraceEndLabel& label = *mark.endLabel;
+            const double left = label.center.x - TraceEndLabel::frameWidth / 2;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            const double r = TraceEndLabel::dotDiameter / 2;
+            painter.drawEllipse(QPointF(left + r, label.center.y), r, r);
+            const QFont& font = mark.isSelected ? boldName : plainName;
+            painter.setFont(font);
+            painter.setPen(colour);
+            const double textLeft = left + TraceEndLabel::dotDiameter + TraceEndLabel::spacing;
+            const double textWidth = TraceEndLabel::frameWidth - (textLeft - left);
+            const QFontMetricsF metrics(font);
+            const QString name = metrics.elidedText(toQString(label.name), Qt::ElideRight, textWidth);
+            painter.drawText(QRectF(textLeft, label.center.y - metrics.height() / 2, textWidth, metrics.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+        }
+    }
+
+    if (chart.showsWaitingOverlay) {
+        const QFont titleFont = systemFont(12, FontWeight::semibold);
+        const QFont textFont = systemFont(10);
+        const QFontMetricsF titleMetrics(titleFont);
+        const QFontMetricsF textMetrics(textFont);
+        const double symbolHeight = symbolExtent(20);
+        const double textHeight = textMetrics.lineSpacing() * 2;
+        const double total = symbolHeight + 6 + titleMetrics.height() + 6 + textHeight;
+        double y = (height() - total) / 2;
+        drawSymbol(painter, QRectF(0, y, width(), symbolHeight), kTimelineWaitingSymbol, 20,
+                   qColor(Tint{NamedColor::secondary}, pal));
+        y += symbolHeight + 6;
+        painter.setFont(titleFont);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(0, y, width(), titleMetrics.height()), Qt::AlignHCenter | Qt::AlignVCenter,
+                         toQString(kTimelineWaitingTitle));
+        y += titleMetrics.height() + 6;
+        painter.setFont(textFont);
+        painter.setPen(qColor(Tint{NamedColor::secondary}, pal));
+        painter.drawText(QRectF(0, y, width(), textHeight), Qt::AlignHCenter | Qt::AlignTop,
+                         toQString(kTimelineWaitingText));
+    }
+}
+
+}  // namespace orvanescope

@@ -1,0 +1,188 @@
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "views/browser/BrowserFixture.hpp"
+#include "views/common/Palette.hpp"
+#include "views/inspect/SignalSampleTableView.hpp"
+#include "views/inspect/SignalStrengthTimelineView.hpp"
+
+namespace orvanescope {
+namespace {
+
+// Counts the paints of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// The brightest pixel (sum of the channels) around a point of an image.
+int brightnessNear(const QImage& image, QPointF at) {
+    int best = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QPoint p(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy);
+            if (!image.rect().contains(p)) continue;
+            const QColor c = image.pixelColor(p);
+            best = std::max(best, c.red() + c.green() + c.blue());
+        }
+    }
+    return best;
+}
+
+// The middle of a held (horizontal) stretch of a trace.
+QPointF pointOnTrace(const SignalTrace& trace) {
+    const auto& part = trace.parts.front();
+    const std::size_t j = (part.size() / 2) & ~std::size_t{1};
+    return {(part[j].x + part[j + 1].x) / 2, part[j].y};
+}
+
+class SignalStrengthTimelineViewTest : public testing::BrowserViewTest {
+protected:
+    SignalStrengthTimelineViewTest() {
+        view.resize(1000, 320);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+    SignalStrengthTimelineView view{vm, nullptr};
+};
+
+TEST_F(SignalStrengthTimelineViewTest, StartsWithTheChartOverThreeMinutesAndNamesTheSelection) {
+    EXPECT_EQ(view.displayMode(), SignalTimelineDisplayMode::chart);
+    EXPECT_EQ(view.windowDurationSeconds(), 180);
+    EXPECT_EQ(view.content(), view.chart());
+    EXPECT_EQ(view.windowPicker()->currentText(), QStringLiteral("3 Min"));
+    EXPECT_EQ(view.windowPicker()->width(), 90);
+    QStringList windows;
+    for (int i = 0; i < view.windowPicker()->count(); ++i) windows << view.windowPicker()->itemText(i);
+    EXPECT_EQ(windows, (QStringList{"1 Min", "3 Min", "5 Min"}));
+    EXPECT_TRUE(view.displayButton(SignalTimelineDisplayMode::chart)->isChecked());
+    EXPECT_EQ(view.displayButton(SignalTimelineDisplayMode::table)->text(), QStringLiteral("Table"));
+
+    const auto selected = vm.selectedAccessPoint();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(view.selectionLine()->text(), QString::fromStdString(selected->displaySSID() + " (" + selected->bssid + ")"));
+
+    // The demo histories fill the window: one trace per filtered access point.
+    const TimelineChart chart = view.chart()->currentChart();
+    EXPECT_FALSE(chart.showsWaitingOverlay);
+    EXPECT_EQ(chart.marks.size(), vm.filteredAccessPoints().size());
+    EXPECT_EQ(chart.timeLabels.front().text, "-3m");
+    testing::saveScreenshot(view, QStringLiteral("signal-timeline-chart"));
+}
+
+TEST_F(SignalStrengthTimelineViewTest, WindowPickerChangesTheTimeAxis) {
+    const std::pair<int, const char*> choices[] = {{0, "-1m"}, {2, "-5m"}, {1, "-3m"}};
+    for (const auto& [index, firstLabel] : choices) {
+        view.windowPicker()->setCurrentIndex(index);
+        emit view.windowPicker()->activated(index);
+        EXPECT_EQ(view.windowDurationSeconds(), view.windowPicker()->itemData(index).toDouble());
+        EXPECT_EQ(view.chart()->currentChart().timeLabels.front().text, firstLabel);
+    }
+}
+
+TEST_F(SignalStrengthTimelineViewTest, SwitchesToTheSampleTableAndBack) {
+    view.displayButton(SignalTimelineDisplayMode::table)->click();
+    EXPECT_EQ(view.displayMode(), SignalTimelineDisplayMode::table);
+    EXPECT_EQ(view.content(), view.table());
+    ASSERT_EQ(view.table()->shownFace(), view.table()->tableFace());
+
+    const auto selected = vm.selectedAccessPoint();
+    const SignalSampleTable table = view.table()->currentTable();
+    ASSERT_EQ(table.rows.size(), selected->history.size());
+    EXPECT_EQ(table.rows.front().cells[0].text, std::to_string(selected->history.size()));
+    EXPECT_EQ(table.statistics[1].value, std::to_string(selected->signal) + " dBm");
+    // All rows fit in the scrolled widget, which scrolls because 72 rows do not fit.
+    const QWidget* rows = view.table()->scrollArea()->widget();
+    EXPECT_GE(rows->height(), static_cast<int>(table.rows.size()) * SignalSampleTableView::kRowHeight);
+    EXPECT_GT(view.table()->scrollArea()->verticalScrollBar()->maximum(), 0);
+    testing::saveScreenshot(view, QStringLiteral("signal-timeline-table"));
+
+    // The window picker stays and keeps its value; the chart comes back as it was.
+    view.windowPicker()->setCurrentIndex(0);
+    emit view.windowPicker()->activated(0);
+    view.displayButton(SignalTimelineDisplayMode::chart)->click();
+    EXPECT_EQ(view.content(), view.chart());
+    EXPECT_EQ(view.windowDurationSeconds(), 60);
+    EXPECT_EQ(view.chart()->currentChart().timeLabels.front().text, "-1m");
+}
+
+TEST_F(SignalStrengthTimelineViewTest, SelectedTraceIsEmphasisedByItsIdAlone) {
+    const auto& list = vm.filteredAccessPoints();
+    ASSERT_GE(list.size(), 2u);
+    const std::string last = list.back().bssid;  // drawn over every other trace
+
+    const auto paintedAt = [&](QPointF point) {
+        return brightnessNear(view.chart()->grab().toImage(), point);
+    };
+    vm.setSelectedAPId(list.front().bssid);
+    TimelineChart chart = view.chart()->currentChart();
+    ASSERT_TRUE(chart.marks.back().trace);
+    EXPECT_FALSE(chart.marks.back().isSelected);
+    EXPECT_TRUE(chart.marks.front().isSelected);
+    const QPointF onTrace = pointOnTrace(*chart.marks.back().trace);
+    const int dimmed = paintedAt(onTrace);
+
+    vm.setSelectedAPId(last);
+    chart = view.chart()->currentChart();
+    EXPECT_TRUE(chart.marks.back().isSelected);
+    EXPECT_EQ(std::count_if(chart.marks.begin(), chart.marks.end(), [](const auto& m) { return m.isSelected; }), 1);
+    EXPECT_EQ(chart.marks.back().trace->lineWidth, 2.5);
+    const int emphasised = paintedAt(onTrace);
+    EXPECT_GT(emphasised, dimmed + 60) << "the selected trace is drawn at full opacity";
+    testing::saveScreenshot(view, QStringLiteral("signal-timeline-selected"));
+
+    // Filtered out: the header still names it, but no trace is emphasised.
+    vm.setSearchText("no network is called this");
+    EXPECT_EQ(view.selectionLine()->line().detail, "(" + last + ")");
+    chart = view.chart()->currentChart();
+    EXPECT_TRUE(std::none_of(chart.marks.begin(), chart.marks.end(), [](const auto& m) { return m.isSelected; }));
+}
+
+TEST_F(SignalStrengthTimelineViewTest, RepaintsWhenTheModelChanges) {
+    PaintCounter paints(view.chart());
+    vm.setSelectedAPId(vm.filteredAccessPoints().back().bssid);
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.count, 0);
+    EXPECT_EQ(view.selectionLine()->line().title, vm.filteredAccessPoints().back().displaySSID());
+
+    const int before = paints.count;
+    vm.refreshDemoData(Clock::now());
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.count, before);
+}
+
+TEST_F(SignalStrengthTimelineViewTest, WithoutAccessPointsWaitsAndOffersTheSelectPlaceholder) {
+    vm.setDemoMode(false);  // the scanner has not scanned: no access point at all
+    ASSERT_TRUE(vm.currentAccessPoints().empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.selectionLine()->text(), QStringLiteral("All Filtered Networks (0)"));
+    const TimelineChart chart = view.chart()->currentChart();
+    EXPECT_TRUE(chart.showsWaitingOverlay);
+    EXPECT_TRUE(chart.marks.empty());
+    EXPECT_EQ(chart.grid.size(), 9u);
+    testing::saveScreenshot(view, QStringLiteral("signal-timeline-waiting"));
+
+    view.displayButton(SignalTimelineDisplayMode::table)->click();
+    EXPECT_EQ(view.table()->shownFace(), view.table()->placeholderFace());
+    EXPECT_EQ(view.table()->currentTable().placeholder->title, kSelectAccessPointPlaceholder.title);
+    testing::saveScreenshot(view, QStringLiteral("signal-timeline-table-placeholder"));
+
+    // Demo data back: the table follows the default access point at once.
+    vm.setDemoMode(true);
+    EXPECT_EQ(view.table()->shownFace(), view.table()->tableFace());
+}
+
+}  // namespace
+}  // namespace orvanescope
