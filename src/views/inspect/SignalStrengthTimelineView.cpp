@@ -105,6 +105,13 @@ SignalStrengthTimelineView::SignalStrengthTimelineView(OrvanescopeViewModel& vm,
     auto* segments = new QHBoxLayout(display);
     segments->setContentsMargins(0, 0, 0, 0);
     segments->setSpacing(0);
+    // One control of two segments; the chosen one stands out.
+    display->setStyleSheet(QStringLiteral(
+        "QToolButton { color: white; background: rgba(255,255,255,18); border: 1px solid rgba(255,255,255,46);"
+        " padding: 1px 4px; }"
+        "QToolButton:checked { background: rgba(255,255,255,72); }"
+        "QToolButton#first { border-top-left-radius: 5px; border-bottom-left-radius: 5px; border-right: none; }"
+        "QToolButton#last { border-top-right-radius: 5px; border-bottom-right-radius: 5px; }"));
     auto* group = new QButtonGroup(display);
     group->setExclusive(true);
     for (SignalTimelineDisplayMode mode : allCases<SignalTimelineDisplayMode>()) {
@@ -113,6 +120,8 @@ SignalStrengthTimelineView::SignalStrengthTimelineView(OrvanescopeViewModel& vm,
         button->setText(toQString(choice.title));
         button->setIcon(symbolIcon(choice.symbol, 11, palette().color(QPalette::ButtonText)));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setObjectName(mode == SignalTimelineDisplayMode::chart ? QStringLiteral("first")
+                                                                       : QStringLiteral("last"));
         button->setCheckable(true);
         button->setChecked(mode == displayMode_);
         button->setFont(systemFont(11));
