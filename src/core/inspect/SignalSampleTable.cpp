@@ -10,6 +10,15 @@ namespace orvanescope {
 
 namespace {
 std::string dBmText(long long value) { return formatInt(value) + " dBm"; }
+
+// A "+" before a number, appended: GCC 12 at -O3 misreads "+" + std::string
+// as an overlapping copy.
+std::string plus(std::string number, std::string_view unit) {
+    std::string text = "+";
+    text += number;
+    text += unit;
+    return text;
+}
 }  // namespace
 
 std::string relativeAge(TimePoint date, TimePoint now) {
@@ -83,14 +92,14 @@ SignalSampleTable signalSampleTable(const std::optional<WiFiAccessPoint>& access
         row.isShaded = i % 2 == 0;
         // The "+" stands whatever the sign: noise above the signal reads "+-3 dB".
         const std::string interval =
-            i + 1 < n ? "+" + formatFixed(Seconds(s.timestamp - samples[i + 1].timestamp).count(), 1) + "s"
-                      : "\u2014";
+            i + 1 < n ? plus(formatFixed(Seconds(s.timestamp - samples[i + 1].timestamp).count(), 1), "s")
+                      : std::string("\u2014");
         row.cells = {{formatInt(static_cast<long long>(n - i)), secondary},
                      {dates.format(s.timestamp, DateFormatter::Style::standardTime), Tint{NamedColor::primary}},
                      {relativeAge(s.timestamp, now()), secondary},
                      {dBmText(s.rssi), Tint{sampleSignalColor(s.rssi)}},
                      {dBmText(s.noise), secondary},
-                     {"+" + formatInt(static_cast<long long>(s.rssi) - s.noise) + " dB", Tint{NamedColor::cyan}},
+                     {plus(formatInt(static_cast<long long>(s.rssi) - s.noise), " dB"), Tint{NamedColor::cyan}},
                      {interval, secondary}};
         table.rows.push_back(std::move(row));
     }

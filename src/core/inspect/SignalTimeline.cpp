@@ -56,9 +56,20 @@ double TimelineGeometry::x(TimePoint t, TimePoint startTime, double windowSecond
 std::string formatTimeOffset(double offsetSeconds) {
     const auto s = static_cast<long long>(std::floor(std::fabs(offsetSeconds) + 0.5));
     if (s == 0) return "Now";
-    if (s <= 59) return "-" + formatInt(s) + "s";
-    if (s % 60 != 0) return "-" + formatInt(s / 60) + "m" + formatInt(s % 60) + "s";
-    return "-" + formatInt(s / 60) + "m";
+    // Appended piece by piece: GCC 12 at -O3 misreads "-" + std::string as an overlapping copy.
+    std::string text = "-";
+    if (s <= 59) {
+        text += formatInt(s);
+        text += 's';
+        return text;
+    }
+    text += formatInt(s / 60);
+    text += 'm';
+    if (s % 60 != 0) {
+        text += formatInt(s % 60);
+        text += 's';
+    }
+    return text;
 }
 
 NamedColor timelineLevelColor(int dBm) {
@@ -129,6 +140,47 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
     }
     finishPart();
     return trace;
+}
+
+std::vector<ChartLine> traceStrokeLines(const SignalTrace& trace) {
+    const double half = trace.lineWidth / 2;
+    std::vector<ChartLine> lines;
+    for (const std::vector<ChartPoint>& part : trace.parts) {
+        // Corners only: a step to the same value or a hold of no length is no corner.
+        std::vector<ChartPoint> corners{part.front()};
+        for (std::size_t i = 1; i < part.size(); ++i) {
+            const ChartPoint& p = part[i];
+            if (p == corners.back()) continue;
+            if (corners.size() >= 2) {
+                const ChartPoint& a = corners[corners.size() - 2];
+                const ChartPoint& b = corners.back();
+                const bool horizontal = a.y == b.y && b.y == p.y;
+                const bool vertical = a.x == b.x && b.x == p.x && (b.y - a.y) * (p.y - b.y) > 0;
+                if (horizontal || vertical) {
+                    corners.back() = p;
+                    continue;
+                }
+            }
+            corners.push_back(p);
+        }
+        const std::size_t segments = corners.size() - 1;
+        for (std::size_t k = 0; k < segments; ++k) {
+            const ChartPoint& a = corners[k];
+            const ChartPoint& b = corners[k + 1];
+            const double atStart = k > 0 ? half : 0;
+            const double atEnd = k + 1 < segments ? half : 0;
+            if (a.y == b.y) {
+                const double sense = b.x >= a.x ? 1 : -1;
+                lines.push_back({{a.x - sense * atStart, a.y}, {b.x + sense * atEnd, b.y}});
+            } else {
+                const double sense = b.y > a.y ? 1 : -1;
+                const double from = a.y + sense * atStart;
+                const double to = b.y - sense * atEnd;
+                if ((to - from) * sense > 0) lines.push_back({{a.x, from}, {b.x, to}});
+            }
+        }
+    }
+    return lines;
 }
 
 bool timelineIsWaiting(const std::vector<WiFiAccessPoint>& accessPoints) {

@@ -110,6 +110,19 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
                            double leftMargin, double topMargin, double plotWidth, double plotHeight,
                            const Color& color, bool isSelected);
 
+struct ChartLine {
+    ChartPoint from;
+    ChartPoint to;
+    friend bool operator==(const ChartLine&, const ChartLine&) = default;
+};
+
+// The trace as straight lines that, each stroked on its own with flat caps at
+// the trace's width, cover its mitred stroke exactly once: zero-length steps
+// are dropped, runs in one direction merged, and every corner square is given
+// to the horizontal run. A translucent trace then blends evenly, and the
+// raster engine strokes single lines many times faster than a joined path.
+std::vector<ChartLine> traceStrokeLines(const SignalTrace& trace);
+
 // The dot and name at the right end of a trace, laid out in a frame 82 wide
 // starting 3 points right of the plot.
 struct TraceEndLabel {

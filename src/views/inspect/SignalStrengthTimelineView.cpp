@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -290,17 +289,14 @@ void SignalTimelineChart::paintEvent(QPaintEvent*) {
             continue;
         }
         if (mark.trace) {
-            QPainterPath path;
-            for (const auto& part : mark.trace->parts) {
-                path.moveTo(part.front().x, part.front().y);
-                for (std::size_t i = 1; i < part.size(); ++i) path.lineTo(part[i].x, part[i].y);
+            QList<QLineF> lines;
+            for (const ChartLine& line : traceStrokeLines(*mark.trace)) {
+                lines.append(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
             }
             QPen pen(withOpacity(colour, mark.trace->opacity), mark.trace->lineWidth);
             pen.setCapStyle(Qt::FlatCap);
-            pen.setJoinStyle(Qt::MiterJoin);
             painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(path);
+            painter.drawLines(lines);
         }
         if (mark.endLabel) {
             const TraceEndLabel& label = *mark.endLabel;

@@ -157,6 +157,38 @@ TEST(SignalTimelineTest, TraceEmphasis) {
     EXPECT_EQ(selected.opacity, 1.0);
 }
 
+// Lines of width 2 (half 1) that tile the mitred stroke of the step trace.
+TEST(SignalTimelineTest, StrokeLinesTileTheTraceOnce) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<ChartPoint>> parts;
+        std::vector<ChartLine> lines;
+    };
+    const Case cases[] = {
+        {"corners go to the horizontal runs",
+         {{{0, 0}, {10, 0}, {10, 5}, {20, 5}, {20, 8}}},
+         {{{0, 0}, {11, 0}}, {{10, 1}, {10, 4}}, {{9, 5}, {21, 5}}, {{20, 6}, {20, 8}}}},
+        {"a step up trims the same way",
+         {{{0, 8}, {10, 8}, {10, 0}}},
+         {{{0, 8}, {11, 8}}, {{10, 7}, {10, 0}}}},
+        {"holds of one value are one run",
+         {{{0, 0}, {10, 0}, {10, 0}, {20, 0}, {20, 5}}},
+         {{{0, 0}, {21, 0}}, {{20, 1}, {20, 5}}}},
+        {"a step shorter than the line leaves only the runs",
+         {{{0, 0}, {10, 0}, {10, 1.5}, {20, 1.5}, {20, 9}}},
+         {{{0, 0}, {11, 0}}, {{9, 1.5}, {21, 1.5}}, {{20, 2.5}, {20, 9}}}},
+        {"each part on its own",
+         {{{0, 0}, {10, 0}, {10, 5}}, {{30, 5}, {40, 5}, {40, 5}}},
+         {{{0, 0}, {11, 0}}, {{10, 1}, {10, 5}}, {{30, 5}, {40, 5}}}},
+    };
+    for (const auto& c : cases) {
+        SignalTrace trace;
+        trace.parts = c.parts;
+        trace.lineWidth = 2;
+        EXPECT_EQ(traceStrokeLines(trace), c.lines) << c.name;
+    }
+}
+
 TEST(SignalTimelineTest, ChartMarksPerAccessPoint) {
     const std::vector<WiFiAccessPoint> list{
         accessPoint("empty", {}),
