@@ -38,6 +38,12 @@ WiFiAccessPoint liveAP(std::string bssid, std::string ssid, int signal, bool cur
     return ap;
 }
 
+std::vector<std::string> bssids(const std::vector<WiFiAccessPoint>& list) {
+    std::vector<std::string> ids;
+    for (const WiFiAccessPoint& ap : list) ids.push_back(ap.bssid);
+    return ids;
+}
+
 // Counts the emissions of one signal.
 struct Counter {
     int count = 0;
@@ -402,6 +408,44 @@ TEST_F(ViewModelTest, EqualAssignmentsNotifyNobody) {
     EXPECT_EQ(badges.count, 1);
 }
 
+TEST_F(ViewModelTest, BandSetAndMinimumSignalFilterAreNeverSaved) {
+    WiFiAccessPoint six = liveAP("c6", "Six", -60);
+    six.band = WiFiBand::six;
+    WiFiAccessPoint two = liveAP("c2", "Two", -50);
+    two.band = WiFiBand::twoPointFour;
+    scannerWith({liveAP("c5", "Five", -75), six, two});
+    const auto model = makeModel();
+    model->setSelectedBandFilter(WiFiBand::twoPointFour);
+    Counter band(*model, &OrvanescopeViewModel::selectedBandFilterChanged);
+    Counter bandSet(*model, &OrvanescopeViewModel::selectedBandSetChanged);
+    Counter filtered(*model, &OrvanescopeViewModel::filteredAccessPointsChanged);
+
+    // The set replaces the single band, which falls back to All.
+    model->setSelectedBandSet(std::set{WiFiBand::five, WiFiBand::six});
+    EXPECT_EQ(model->selectedBandFilter(), WiFiBand::all);
+    EXPECT_EQ(bssids(model->filteredAccessPoints()), (std::vector<std::string>{"c5", "c6"}));
+    EXPECT_EQ(bandSet.count, 1);
+    EXPECT_EQ(filtered.count, 1);
+    model->setSelectedBandSet(std::set{WiFiBand::five, WiFiBand::six});
+    EXPECT_EQ(bandSet.count + filtered.count, 2);
+
+    model->setMinimumSignalFilter(-67);
+    EXPECT_EQ(bssids(model->filteredAccessPoints()), (std::vector<std::string>{"c6"}));
+    model->setMinimumSignalFilter(-67);
+    EXPECT_EQ(filtered.count, 2);
+
+    model->persistPreferences();
+    EXPECT_EQ(store->text(keys::band), "All");
+    // Writing the band filter ends the set, even with the value it already holds.
+    model->setSelectedBandFilter(WiFiBand::all);
+    EXPECT_FALSE(model->selectedBandSet());
+    EXPECT_EQ(bandSet.count, 2);
+    EXPECT_EQ(filtered.count, 3);
+    EXPECT_EQ(bssids(model->filteredAccessPoints()), (std::vector<std::string>{"c6", "c2"}));
+    model->setMinimumSignalFilter(std::nullopt);
+    EXPECT_EQ(model->filteredAccessPoints().size(), 3u);
+}
+
 TEST_F(ViewModelTest, DerivedValuesFollowTheirInputs) {
     scannerWith({liveAP("a1", "Home", -70), liveAP("a2", "Home", -50), liveAP("b1", "Lab", -60)});
     const auto model = makeModel();
@@ -474,6 +518,48 @@ TEST_F(ViewModelTest, GroupRowSelectsTheGroupThenItsStrongestMember) {
     model->selectGroup(home);
     EXPECT_EQ(writes, (std::vector<std::string>{"group Home", "ap a2"}));
     EXPECT_EQ(model->selectedAPId(), "a2");
+}
+
+TEST_F(ViewModelTest, EnvironmentSnapshotOfTheLiveState) {
+    scannerWith({liveAP("a1", "Home", -70, true), liveAP("b1", "Lab", -60), liveAP("b2", "Lab", -80)});
+    const auto model = makeModel();
+    scanner->updateAnnotation("b2", "by the door");
+    model->setSearchText("lab");
+    model->setSelectedAPId("a1");  // selected but filtered out: its findings still count
+
+    const TimePoint before = Clock::now();
+    const WiFiEnvironmentSnapshot snapshot = model->createEnvironmentSnapshot();
+    EXPECT_LE(before, snapshot.timestamp);
+    EXPECT_LE(snapshot.timestamp, Clock::now());
+    EXPECT_EQ(snapshot.interfaceName, scanner->telemetry().interfaceName);
+    EXPECT_EQ(snapshot.scanCycles, 0);
+    ASSERT_EQ(snapshot.accessPoints.size(), 2u);
+    EXPECT_EQ(snapshot.accessPoints[0].bssid, "b1");
+    EXPECT_EQ(snapshot.accessPoints[1].notes, "by the door");
+    std::vector<std::string> titles, expectedTitles;
+    for (const auto& issue : snapshot.issues) titles.push_back(issue.title);
+    for (const auto& issue : model->assessmentIssues()) expectedTitles.push_back(issue.title);
+    EXPECT_FALSE(titles.empty());
+    EXPECT_EQ(titles, expectedTitles);
+
+    scanner->performScan();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return scanner->scanCount() == 1; }));
+    EXPECT_EQ(model->createEnvironmentSnapshot().scanCycles, 1);
+    // The earlier snapshot is a copy: the scan emptied the live list, not it.
+    EXPECT_EQ(snapshot.accessPoints.size(), 2u);
+}
+
+TEST_F(ViewModelTest, EnvironmentSnapshotInDemoModeTakesTheDemoLink) {
+    const auto model = makeModel({"orvanescope", "--demo"});
+    const WiFiEnvironmentSnapshot snapshot = model->createEnvironmentSnapshot();
+    const HardwareTelemetry& link = model->demoTelemetry();
+    EXPECT_EQ(snapshot.interfaceName, link.interfaceName);
+    EXPECT_EQ(snapshot.associatedBSSID, link.associatedBSSID);
+    ASSERT_GE(link.channel, 1);
+    EXPECT_EQ(snapshot.currentChannel, link.channel);
+    EXPECT_EQ(snapshot.currentTxRate, link.txRate);
+    EXPECT_EQ(snapshot.accessPoints.size(), model->filteredAccessPoints().size());
+    EXPECT_EQ(snapshot.issues.size(), model->assessmentIssues().size());
 }
 
 // The demo environment's findings at one fixed moment (signals swing with time).

@@ -2,7 +2,6 @@
 // Small builders for snapshot tests.
 
 #include <chrono>
-#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -28,9 +27,9 @@ inline WiFiEnvironmentSnapshot::WiFiAccessPointSnapshot row(std::string bssid, s
     r.width = "20 MHz";
     r.signal = signal;
     r.noise = -95;
-    // Saturated, so that rows at the 64-bit limits can be made.
+    // Saturated, for the rows at the 64-bit limits that the diff tests read.
     r.snr = signal > std::numeric_limits<std::int64_t>::max() - 95 ? std::numeric_limits<std::int64_t>::max()
-                                                                     : signal + 95;
+                                                                    : signal + 95;
     r.security = std::move(security);
     r.standard = "Wi-Fi 6 (802.11ax)";
     return r;
