@@ -12,9 +12,16 @@
 namespace orvanescope {
 namespace {
 
-void keepNewest(std::vector<SignalSample>& history, std::size_t maxHistory) {
-    if (history.size() > maxHistory)
-        history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(history.size() - maxHistory));
+// Appends `sample` and keeps the newest `maxHistory` samples. The oldest go first, so a full history never
+// grows past its capacity and is not reallocated on every pass.
+void appendKeepingNewest(std::vector<SignalSample>& history, const SignalSample& sample, std::size_t maxHistory) {
+    if (maxHistory == 0) {
+        history.clear();
+        return;
+    }
+    if (history.size() >= maxHistory)
+        history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(history.size() - maxHistory + 1));
+    history.push_back(sample);
 }
 
 bool isPlaceholderBSSID(std::string_view bssid) {
@@ -51,10 +58,9 @@ std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> exis
 
     for (std::size_t s = 0; s < scanned.size(); ++s) {
         WiFiAccessPoint& record = scanned[s];
-        auto sample = SignalSample::make(now, record.signal, record.noise);
         const auto match = existingIndex.find(scannedKeys[s]);
         if (match == existingIndex.end()) {
-            if (record.history.empty()) record.history.push_back(sample);
+            if (record.history.empty()) record.history.push_back(SignalSample::make(now, record.signal, record.noise));
             result.push_back(std::move(record));
             continue;
         }
@@ -68,8 +74,7 @@ std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> exis
             record.history = result[takenOverBy[e]].history;
             if (!record.history.empty()) record.history.pop_back();
         }
-        record.history.push_back(sample);
-        keepNewest(record.history, maxHistory);
+        appendKeepingNewest(record.history, SignalSample::make(now, record.signal, record.noise), maxHistory);
         record.annotations = existing[e].annotations;
         result.push_back(std::move(record));
     }
