@@ -80,7 +80,14 @@ void BM_ScanPass1000(benchmark::State& state) {
     const InMemoryWiFiClient client(environmentOf1000());
     // The registry is read from disk on first use; keep that out of the loop.
     benchmark::DoNotOptimize(VendorDatabaseService::vendor("00:00:0C"));
-    for (auto _ : state) benchmark::DoNotOptimize(runScanPass(client, true, Clock::now()));
+    for (auto _ : state) {
+        ScanPassResult result = runScanPass(client, true, Clock::now());
+        benchmark::DoNotOptimize(result.accessPoints.data());
+        // The records travel to the main thread, where the next merge frees the list they replace.
+        state.PauseTiming();
+        result = {};
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_ScanPass1000)->Unit(benchmark::kMicrosecond);
 
