@@ -409,6 +409,12 @@ const std::vector<AssessmentIssue>& OrvanescopeViewModel::assessmentIssues() con
     return *cache_->assessments;
 }
 
+WiFiEnvironmentSnapshot OrvanescopeViewModel::createEnvironmentSnapshot() const {
+    const HardwareTelemetry& telemetry = currentTelemetry();
+    return WiFiEnvironmentSnapshot::make(Clock::now(), telemetry.interfaceName, scanner_.scanCount(), telemetry,
+                                         filteredAccessPoints(), assessmentIssues());
+}
+
 const std::vector<NamedCount>& OrvanescopeViewModel::sidebarNetworkNamesWithCounts() const {
     if (!cache_->names) cache_->names = orvanescope::sidebarNetworkNamesWithCounts(currentAccessPoints());
     return *cache_->names;

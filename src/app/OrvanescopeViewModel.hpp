@@ -27,6 +27,7 @@
 
 #include "core/base/NotificationCenter.hpp"
 #include "core/base/Time.hpp"
+#include "core/snapshot/WiFiEnvironmentSnapshot.hpp"
 #include "core/state/Preferences.hpp"
 #include "core/state/SidebarCounts.hpp"
 #include "core/wifi/AccessPoint.hpp"
@@ -190,6 +191,11 @@ public:
     const std::vector<ChannelCount>& sidebarChannelsWithCounts() const;
 
     void toggleGroupExpansion(const std::string& groupKey);
+
+    // The environment of this moment, frozen: the link telemetry, the scan
+    // count, the access points that pass the filters (table order) and the
+    // findings of the selected access point. Later changes leave it alone.
+    WiFiEnvironmentSnapshot createEnvironmentSnapshot() const;
 
     // Writes the seven "orvanescope.pref." keys, changed or not.
     void persistPreferences();

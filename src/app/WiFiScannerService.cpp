@@ -9,9 +9,9 @@
 
 #include "app/LocationPermissionService.hpp"
 #include "app/MainThreadNotifications.hpp"
+#include "app/SystemWiFiClient.hpp"
 #include "core/base/NotificationNames.hpp"
 #include "core/base/Time.hpp"
-#include "core/wifi/InMemoryWiFiClient.hpp"
 #include "core/wifi/LocationAuthority.hpp"
 #include "core/wifi/Merge.hpp"
 
@@ -68,7 +68,7 @@ WiFiScannerService& WiFiScannerService::shared() {
             std::lock_guard lock(factoryMutex());
             if (defaultClientFactory()) client = defaultClientFactory()();
         }
-        if (!client) client = std::make_shared<InMemoryWiFiClient>();  // no interface
+        if (!client) client = makeSystemWiFiClient();
         auto* scanner = new WiFiScannerService(std::move(client), location);
         // Runs before the location service's own post routine, which was registered earlier.
         qAddPostRoutine([] { delete instance; });

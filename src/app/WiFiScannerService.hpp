@@ -39,8 +39,8 @@ public:
 
     using ClientFactory = std::function<std::shared_ptr<const WiFiClient>()>;
 
-    // The platform's Wi-Fi client for the shared instance; set by the application entry before the first
-    // shared(). Without one the shared scanner sees no interface.
+    // The Wi-Fi client for the shared instance, when it is to be another than the system's (nl80211,
+    // makeSystemWiFiClient()); set before the first shared().
     static void setDefaultClientFactory(ClientFactory factory);
 
     // The process-wide scanner with automatic scanning, built on first use on the main thread. It builds

@@ -476,6 +476,48 @@ TEST_F(ViewModelTest, GroupRowSelectsTheGroupThenItsStrongestMember) {
     EXPECT_EQ(model->selectedAPId(), "a2");
 }
 
+TEST_F(ViewModelTest, EnvironmentSnapshotOfTheLiveState) {
+    scannerWith({liveAP("a1", "Home", -70, true), liveAP("b1", "Lab", -60), liveAP("b2", "Lab", -80)});
+    const auto model = makeModel();
+    scanner->updateAnnotation("b2", "by the door");
+    model->setSearchText("lab");
+    model->setSelectedAPId("a1");  // selected but filtered out: its findings still count
+
+    const TimePoint before = Clock::now();
+    const WiFiEnvironmentSnapshot snapshot = model->createEnvironmentSnapshot();
+    EXPECT_LE(before, snapshot.timestamp);
+    EXPECT_LE(snapshot.timestamp, Clock::now());
+    EXPECT_EQ(snapshot.interfaceName, scanner->telemetry().interfaceName);
+    EXPECT_EQ(snapshot.scanCycles, 0);
+    ASSERT_EQ(snapshot.accessPoints.size(), 2u);
+    EXPECT_EQ(snapshot.accessPoints[0].bssid, "b1");
+    EXPECT_EQ(snapshot.accessPoints[1].notes, "by the door");
+    std::vector<std::string> titles, expectedTitles;
+    for (const auto& issue : snapshot.issues) titles.push_back(issue.title);
+    for (const auto& issue : model->assessmentIssues()) expectedTitles.push_back(issue.title);
+    EXPECT_FALSE(titles.empty());
+    EXPECT_EQ(titles, expectedTitles);
+
+    scanner->performScan();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return scanner->scanCount() == 1; }));
+    EXPECT_EQ(model->createEnvironmentSnapshot().scanCycles, 1);
+    // The earlier snapshot is a copy: the scan emptied the live list, not it.
+    EXPECT_EQ(snapshot.accessPoints.size(), 2u);
+}
+
+TEST_F(ViewModelTest, EnvironmentSnapshotInDemoModeTakesTheDemoLink) {
+    const auto model = makeModel({"orvanescope", "--demo"});
+    const WiFiEnvironmentSnapshot snapshot = model->createEnvironmentSnapshot();
+    const HardwareTelemetry& link = model->demoTelemetry();
+    EXPECT_EQ(snapshot.interfaceName, link.interfaceName);
+    EXPECT_EQ(snapshot.associatedBSSID, link.associatedBSSID);
+    ASSERT_GE(link.channel, 1);
+    EXPECT_EQ(snapshot.currentChannel, link.channel);
+    EXPECT_EQ(snapshot.currentTxRate, link.txRate);
+    EXPECT_EQ(snapshot.accessPoints.size(), model->filteredAccessPoints().size());
+    EXPECT_EQ(snapshot.issues.size(), model->assessmentIssues().size());
+}
+
 // The demo environment's findings at one fixed moment (signals swing with time).
 TEST_F(ViewModelTest, DemoEnvironmentFindings) {
     const std::map<std::string, std::vector<std::string>> expected{

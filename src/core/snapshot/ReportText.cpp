@@ -97,4 +97,16 @@ std::string tableCell(std::string_view text) {
     return out;
 }
 
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::size_t size = lines.empty() ? 0 : lines.size() - 1;
+    for (const std::string& line : lines) size += line.size();
+    std::string text;
+    text.reserve(size);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text.push_back('\n');
+        text += lines[i];
+    }
+    return text;
+}
+
 }  // namespace orvanescope::report

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvanescope::report {
 
@@ -22,5 +23,8 @@ std::string_view prefix(std::string_view text, std::size_t count);
 
 // A Markdown table cell: one line, with "|" written "\|".
 std::string tableCell(std::string_view text);
+
+// The lines with one line feed between neighbours and none after the last.
+std::string joinedLines(const std::vector<std::string>& lines);
 
 }  // namespace orvanescope::report

@@ -233,6 +233,32 @@ Snapshot decodeSnapshot(const json& root) {
     return snapshot;
 }
 
+// Whether brackets outside strings nest deeper than `limit`. A plain walk
+// over the text costs far less than a callback on every event of the JSON
+// reader; for text that is not JSON the answer does not matter, since the
+// reader refuses it anyway.
+bool nestsDeeperThan(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // Line and column (both from 1, the column in bytes) of the byte at which the
 // JSON reader stopped.
 std::string syntaxErrorDescription(std::string_view text, std::size_t byte) {
@@ -279,17 +305,12 @@ std::string Snapshot::exportJSON() const {
 SnapshotReadResult Snapshot::decode(std::string_view text) {
     try {
         if (text.empty()) return {std::nullopt, "file is empty"};
+        if (nestsDeeperThan(text, maximumNesting)) {
+            return {std::nullopt, "nesting deeper than " + formatInt(static_cast<long long>(maximumNesting)) + " levels"};
+        }
         json root;
         try {
-            const json::parser_callback_t limitNesting = [](int depth, json::parse_event_t event, json&) {
-                if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-                    static_cast<std::size_t>(depth) >= maximumNesting) {
-                    throw DecodeFailure{"nesting deeper than " + formatInt(static_cast<long long>(maximumNesting)) +
-                                        " levels"};
-                }
-                return true;
-            };
-            root = json::parse(text.begin(), text.end(), limitNesting);
+            root = json::parse(text.begin(), text.end());
         } catch (const json::parse_error& error) {
             return {std::nullopt, syntaxErrorDescription(text, error.byte)};
         } catch (const json::out_of_range&) {

@@ -84,12 +84,7 @@ std::string WiFiEnvironmentSnapshot::exportText(const DateFormatter& dates) cons
     }
     lines.push_back(heavyRule);
 
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text.push_back('\n');
-        text += lines[i];
-    }
-    return text;
+    return report::joinedLines(lines);
 }
 
 }  // namespace orvanescope

@@ -27,7 +27,12 @@ std::string_view tag(WiFiSnapshotDiff::AssessmentDelta::DeltaKind kind) {
     return "";
 }
 
-std::string signedDifference(std::int64_t d) { return (d >= 0 ? "+" : "") + formatInt(d); }
+std::string signedDifference(std::int64_t d) {
+    // Appended rather than prefixed: g++ 12 at -O3 warns falsely about `"+" + std::string`.
+    std::string text = d >= 0 ? "+" : "";
+    text += formatInt(d);
+    return text;
+}
 
 std::string channelCell(const WiFiSnapshotDiff::APDelta& a) {
     if (a.baseChannel && a.compChannel) {
@@ -94,12 +99,7 @@ std::string WiFiSnapshotDiff::exportMarkdownReport(const DateFormatter& dates, T
                         tableCell(a.vendor) + " |");
     }
 
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text.push_back('\n');
-        text += lines[i];
-    }
-    return text;
+    return report::joinedLines(lines);
 }
 
 }  // namespace orvanescope

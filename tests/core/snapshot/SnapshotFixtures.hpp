@@ -2,6 +2,7 @@
 // Small builders for snapshot tests.
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "core/snapshot/WiFiEnvironmentSnapshot.hpp"
@@ -26,7 +27,9 @@ inline WiFiEnvironmentSnapshot::WiFiAccessPointSnapshot row(std::string bssid, s
     r.width = "20 MHz";
     r.signal = signal;
     r.noise = -95;
-    r.snr = signal + 95;
+    // Saturated, for the rows at the 64-bit limits that the diff tests read.
+    r.snr = signal > std::numeric_limits<std::int64_t>::max() - 95 ? std::numeric_limits<std::int64_t>::max()
+                                                                    : signal + 95;
     r.security = std::move(security);
     r.standard = "Wi-Fi 6 (802.11ax)";
     return r;

@@ -30,14 +30,22 @@ if ldd "$busybox" >/dev/null 2>&1; then fail "$busybox is not the static busybox
 
 # 1. The kernel, unpacked from Debian's package (no initramfs-tools, no /boot).
 mkdir -p "$cache"
-package=$(apt-cache depends linux-image-amd64 2>/dev/null | awk '/Depends: linux-image-[0-9]/{print $2; exit}')
-[[ -n $package ]] || fail "apt-cache knows no linux-image-amd64 (run apt-get update)"
-kernel=$cache/$package
-if [[ ! -d $kernel/lib/modules ]]; then
-  rm -rf "$kernel" "$cache"/*.deb
-  (cd "$cache" && apt-get download -q "$package" >/dev/null) || fail "apt-get download $package failed"
+kernel_package() { apt-cache depends linux-image-amd64 2>/dev/null | awk '/Depends: linux-image-[0-9]/{print $2; exit}'; }
+download_kernel() {
+  [[ -n $package ]] || return 1
+  kernel=$cache/$package
+  [[ -d $kernel/lib/modules ]] && return 0
+  rm -rf "$kernel" "$kernel.tmp" "$cache"/*.deb
+  (cd "$cache" && apt-get download -q "$package" >/dev/null 2>&1) || return 1
   dpkg-deb -x "$cache/$package"_*.deb "$kernel.tmp" && mv "$kernel.tmp" "$kernel"
   rm -f "$cache/$package"_*.deb
+}
+package=$(kernel_package)
+if ! download_kernel; then
+  # Missing or stale package lists (the archive has moved on to a newer kernel): refresh them once.
+  [[ $(id -u) -eq 0 ]] && apt-get update -q >/dev/null 2>&1 && package=$(kernel_package)
+  [[ -n $package ]] || fail "apt-cache knows no linux-image-amd64 (run apt-get update)"
+  download_kernel || fail "apt-get download $package failed"
 fi
 version=$(ls "$kernel/lib/modules")
 [[ -f $kernel/lib/modules/$version/modules.dep ]] || depmod -b "$kernel" "$version"
