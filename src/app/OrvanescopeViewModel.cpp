@@ -174,8 +174,32 @@ void OrvanescopeViewModel::setSelectedGroupId(std::optional<std::string> key) {
 }
 
 void OrvanescopeViewModel::setSelectedBandFilter(WiFiBand band) {
-    if (!assignIfChanged(selectedBandFilter_, band)) return;
-    emit selectedBandFilterChanged();
+    const bool endsBandSet = selectedBandSet_.has_value();
+    selectedBandSet_.reset();
+    const bool changed = assignIfChanged(selectedBandFilter_, band);
+    if (endsBandSet) emit selectedBandSetChanged();
+    if (changed) emit selectedBandFilterChanged();
+    if (changed || endsBandSet) filterDidChange();
+}
+
+void OrvanescopeViewModel::setSelectedBandSet(std::optional<std::set<WiFiBand>> bands) {
+    if (!bands) {
+        if (!selectedBandSet_) return;
+        selectedBandSet_.reset();
+        emit selectedBandSetChanged();
+        filterDidChange();
+        return;
+    }
+    const bool bandChanged = assignIfChanged(selectedBandFilter_, WiFiBand::all);
+    const bool setChanged = assignIfChanged(selectedBandSet_, std::move(bands));
+    if (setChanged) emit selectedBandSetChanged();
+    if (bandChanged) emit selectedBandFilterChanged();
+    if (setChanged || bandChanged) filterDidChange();
+}
+
+void OrvanescopeViewModel::setMinimumSignalFilter(std::optional<int> dBm) {
+    if (!assignIfChanged(minimumSignalFilter_, dBm)) return;
+    emit minimumSignalFilterChanged();
     filterDidChange();
 }
 
@@ -379,6 +403,8 @@ const std::vector<WiFiAccessPoint>& OrvanescopeViewModel::filteredAccessPoints()
     if (!cache_->filtered) {
         AccessPointFilter filter;
         filter.band = selectedBandFilter_;
+        filter.bands = selectedBandSet_;
+        filter.minimumSignal = minimumSignalFilter_;
         filter.security = selectedSecurityFilter_;
         filter.searchText = searchText_;
         filter.sidebarNetworkName = selectedSidebarNetworkName_;

@@ -115,7 +115,17 @@ public:
     const std::optional<std::string>& selectedGroupId() const { return selectedGroupId_; }
     void setSelectedGroupId(std::optional<std::string> key);
     WiFiBand selectedBandFilter() const { return selectedBandFilter_; }
+    // Also ends a band set, even when `band` is the value already stored.
     void setSelectedBandFilter(WiFiBand band);
+    // Several bands shown at once (the sidebar's "5 GHz & 6 GHz Only"). While
+    // present it stands in for the band filter, which is set to "All" so that a
+    // saved band never reads as a single-band choice. Never saved; any write of
+    // the band filter ends it.
+    const std::optional<std::set<WiFiBand>>& selectedBandSet() const { return selectedBandSet_; }
+    void setSelectedBandSet(std::optional<std::set<WiFiBand>> bands);
+    // The weakest signal shown, in dBm (the sidebar's "Strong Signals"); never saved.
+    std::optional<int> minimumSignalFilter() const { return minimumSignalFilter_; }
+    void setMinimumSignalFilter(std::optional<int> dBm);
     // Only "Open" and "Secure" filter; any other text lets everything through.
     const std::string& selectedSecurityFilter() const { return selectedSecurityFilter_; }
     void setSelectedSecurityFilter(std::string filter);
@@ -204,6 +214,8 @@ signals:
     void selectedAPIdChanged();
     void selectedGroupIdChanged();
     void selectedBandFilterChanged();
+    void selectedBandSetChanged();
+    void minimumSignalFilterChanged();
     void selectedSecurityFilterChanged();
     void searchTextChanged();
     void selectedSidebarNetworkNameChanged();
@@ -257,6 +269,8 @@ private:
     std::optional<std::string> selectedAPId_;
     std::optional<std::string> selectedGroupId_;
     WiFiBand selectedBandFilter_ = WiFiBand::all;
+    std::optional<std::set<WiFiBand>> selectedBandSet_;
+    std::optional<int> minimumSignalFilter_;
     std::string selectedSecurityFilter_ = "All";
     std::string searchText_;
     std::optional<std::string> selectedSidebarNetworkName_;

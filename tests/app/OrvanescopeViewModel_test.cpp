@@ -38,6 +38,12 @@ WiFiAccessPoint liveAP(std::string bssid, std::string ssid, int signal, bool cur
     return ap;
 }
 
+std::vector<std::string> bssids(const std::vector<WiFiAccessPoint>& list) {
+    std::vector<std::string> ids;
+    for (const WiFiAccessPoint& ap : list) ids.push_back(ap.bssid);
+    return ids;
+}
+
 // Counts the emissions of one signal.
 struct Counter {
     int count = 0;
@@ -400,6 +406,44 @@ TEST_F(ViewModelTest, EqualAssignmentsNotifyNobody) {
     model->setHideDemoBadges(true);
     model->setHideDemoBadges(true);
     EXPECT_EQ(badges.count, 1);
+}
+
+TEST_F(ViewModelTest, BandSetAndMinimumSignalFilterAreNeverSaved) {
+    WiFiAccessPoint six = liveAP("c6", "Six", -60);
+    six.band = WiFiBand::six;
+    WiFiAccessPoint two = liveAP("c2", "Two", -50);
+    two.band = WiFiBand::twoPointFour;
+    scannerWith({liveAP("c5", "Five", -75), six, two});
+    const auto model = makeModel();
+    model->setSelectedBandFilter(WiFiBand::twoPointFour);
+    Counter band(*model, &OrvanescopeViewModel::selectedBandFilterChanged);
+    Counter bandSet(*model, &OrvanescopeViewModel::selectedBandSetChanged);
+    Counter filtered(*model, &OrvanescopeViewModel::filteredAccessPointsChanged);
+
+    // The set replaces the single band, which falls back to All.
+    model->setSelectedBandSet(std::set{WiFiBand::five, WiFiBand::six});
+    EXPECT_EQ(model->selectedBandFilter(), WiFiBand::all);
+    EXPECT_EQ(bssids(model->filteredAccessPoints()), (std::vector<std::string>{"c5", "c6"}));
+    EXPECT_EQ(bandSet.count, 1);
+    EXPECT_EQ(filtered.count, 1);
+    model->setSelectedBandSet(std::set{WiFiBand::five, WiFiBand::six});
+    EXPECT_EQ(bandSet.count + filtered.count, 2);
+
+    model->setMinimumSignalFilter(-67);
+    EXPECT_EQ(bssids(model->filteredAccessPoints()), (std::vector<std::string>{"c6"}));
+    model->setMinimumSignalFilter(-67);
+    EXPECT_EQ(filtered.count, 2);
+
+    model->persistPreferences();
+    EXPECT_EQ(store->text(keys::band), "All");
+    // Writing the band filter ends the set, even with the value it already holds.
+    model->setSelectedBandFilter(WiFiBand::all);
+    EXPECT_FALSE(model->selectedBandSet());
+    EXPECT_EQ(bandSet.count, 2);
+    EXPECT_EQ(filtered.count, 3);
+    EXPECT_EQ(bssids(model->filteredAccessPoints()), (std::vector<std::string>{"c6", "c2"}));
+    model->setMinimumSignalFilter(std::nullopt);
+    EXPECT_EQ(model->filteredAccessPoints().size(), 3u);
 }
 
 TEST_F(ViewModelTest, DerivedValuesFollowTheirInputs) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/wifi/RadioEnums.hpp"
+
 namespace orvanescope {
 
 // "Channel 36".
@@ -24,7 +26,9 @@ inline constexpr std::array<AutomaticFilter, 4> kAutomaticFilters{
     AutomaticFilter::clearAllFilters};
 std::string_view title(AutomaticFilter filter);
 
-// The signal the "Strong Signals" item lets through, in dBm.
+// The weakest signal the "Strong Signals" item lets through, in dBm.
 inline constexpr int kStrongSignalMinimum = -67;
+// The bands the "5 GHz & 6 GHz Only" item shows together.
+inline constexpr std::array<WiFiBand, 2> kFiveAndSixGHzBands{WiFiBand::five, WiFiBand::six};
 
 }  // namespace orvanescope

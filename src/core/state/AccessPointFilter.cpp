@@ -37,7 +37,12 @@ AccessPointMatcher::AccessPointMatcher(AccessPointFilter filter)
     : filter_(std::move(filter)), query_(unicodeLowercased(filter_.searchText)) {}
 
 bool AccessPointMatcher::matches(const WiFiAccessPoint& ap) const {
-    if (filter_.band != WiFiBand::all && ap.band != filter_.band) return false;
+    if (filter_.bands) {
+        if (!filter_.bands->contains(ap.band)) return false;
+    } else if (filter_.band != WiFiBand::all && ap.band != filter_.band) {
+        return false;
+    }
+    if (filter_.minimumSignal && ap.signal < *filter_.minimumSignal) return false;
 
     if (filter_.security == securityFilterOpen) {
         if (ap.security != WiFiSecurity::open) return false;

@@ -3,6 +3,7 @@
 // security chips, the search field and the three sidebar selections.
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ inline constexpr std::string_view securityFilterSecure = "Secure";
 
 struct AccessPointFilter {
     WiFiBand band = WiFiBand::all;
+    // Several bands at once; when present it stands in for `band`.
+    std::optional<std::set<WiFiBand>> bands;
+    // The weakest signal let through, in dBm.
+    std::optional<int> minimumSignal;
     std::string security = std::string(securityFilterAll);
     std::string searchText;  // never trimmed
     std::optional<std::string> sidebarNetworkName;  // display name; empty filters nothing
@@ -30,8 +35,9 @@ struct AccessPointFilter {
 class AccessPointMatcher {
 public:
     explicit AccessPointMatcher(AccessPointFilter filter);
-    // Band, security, search (raw SSID, BSSID, vendor, channel number), then the
-    // sidebar name, mode and channel; the first failing test rejects.
+    // Band (or band set), minimum signal, security, search (raw SSID, BSSID,
+    // vendor, channel number), then the sidebar name, mode and channel; the
+    // first failing test rejects.
     bool matches(const WiFiAccessPoint& ap) const;
 
 private:

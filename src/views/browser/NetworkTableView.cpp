@@ -55,7 +55,7 @@ NetworkTableView::NetworkTableView(OrvanescopeViewModel& vm, QWidget* parent) : 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(false);
     viewport()->setAutoFillBackground(false);
-    layout_.emplace(viewport()->width(), vm_.columnPreset());
+    layout_.emplace(offeredLayoutWidth(viewport()->width(), vm_.columnPreset()), vm_.columnPreset());
 
     connect(&vm_, &OrvanescopeViewModel::columnPresetChanged, this, [this] {
         rebuildLayout();
@@ -82,8 +82,17 @@ double NetworkTableView::contentWidth() const {
 }
 
 void NetworkTableView::rebuildLayout() {
-    layout_.emplace(viewport()->width(), vm_.columnPreset());
+    layout_.emplace(offeredLayoutWidth(viewport()->width(), vm_.columnPreset()), vm_.columnPreset());
     updateScrollBars();
+}
+
+double NetworkTableView::offeredLayoutWidth(double viewWidth, const std::string& preset) {
+    // Every shown cell adds its two margins to the layout's total width. The
+    // columns are offered the view's width without them, so a table wide
+    // enough for its minimum fits the view and never scrolls sideways by the
+    // margins alone.
+    const TableColumnLayout atViewWidth(viewWidth, preset);
+    return viewWidth - (atViewWidth.paddedWidth() - atViewWidth.totalWidth);
 }
 
 void NetworkTableView::rebuildRows() {
@@ -101,7 +110,8 @@ void NetworkTableView::rebuildRows() {
 
 void NetworkTableView::updateScrollBars() {
     const int contentHeight = static_cast<int>(std::ceil(rowTops_.empty() ? rowsTop() : rowTops_.back()));
-    const int width = static_cast<int>(std::ceil(contentWidth()));
+    // Sums of the column widths may exceed the view by a rounding error, which must not scroll.
+    const int width = static_cast<int>(std::ceil(contentWidth() - 1e-6));
     horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setSingleStep(20);
@@ -133,7 +143,7 @@ void NetworkTableView::paintEvent(QPaintEvent*) {
     const double dx = horizontalScrollBar()->value();
     const double dy = verticalScrollBar()->value();
     const double width = contentWidth();
-    TablePainter tablePainter(pal);
+    TablePainter tablePainter(pal, fonts_);
     // The header is not pinned: it scrolls away with the rows, both ways.
     if (dy < rowsTop()) {
         painter.save();

@@ -7,10 +7,12 @@
 #include <QAbstractScrollArea>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/browser/TableColumnLayout.hpp"
 #include "core/browser/TableRows.hpp"
+#include "views/browser/TablePainter.hpp"
 
 namespace orvanescope {
 
@@ -35,8 +37,15 @@ public:
     QRectF rowRect(std::size_t row) const;
     // The width of the scrolled content.
     double contentWidth() const;
+    // The tooltip at a viewport point: the "Max Rate" title, or the dash of a
+    // missing BSS Load.
+    std::optional<QString> toolTipAt(const QPoint& point) const;
 
     QSize sizeHint() const override { return {900, 400}; }
+
+    // The width the columns are offered in a view this wide: the view less
+    // the cell margins of the columns a layout of the view's width shows.
+    static double offeredLayoutWidth(double viewWidth, const std::string& preset);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,7 +61,6 @@ private:
     void rebuildRows();
     void updateScrollBars();
     void activate(const Hit& hit);
-    std::optional<QString> toolTipAt(const QPoint& point) const;
     // Top of the first row in content coordinates.
     static double rowsTop();
 
@@ -61,6 +69,7 @@ private:
     std::vector<TableRow> rows_;
     std::vector<double> rowTops_;  // content coordinates, one more than rows_ (the end)
     std::optional<Hit> pressed_;
+    FontCache fonts_;  // fonts and metrics by text look, made once
 };
 
 }  // namespace orvanescope

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <set>
 
 #include "app/OrvanescopeViewModel.hpp"
 #include "core/base/NumberText.hpp"
@@ -320,18 +321,23 @@ void SidebarFilterView::apply(AutomaticFilter filter) {
             vm_.setSelectedSidebarNetworkName(std::nullopt);
             vm_.setSelectedSidebarMode(std::nullopt);
             vm_.setSelectedSidebarChannel(std::nullopt);
+            vm_.setMinimumSignalFilter(std::nullopt);
             break;
         case AutomaticFilter::strongSignals:
+            // The item's title promises a signal floor, so it sets one.
             vm_.setSearchText(std::string());
+            vm_.setMinimumSignalFilter(kStrongSignalMinimum);
             break;
         case AutomaticFilter::fiveAndSixGHzOnly:
-            vm_.setSelectedBandFilter(WiFiBand::five);
+            // One band would hide the 6 GHz networks the title names.
+            vm_.setSelectedBandSet(std::set<WiFiBand>(kFiveAndSixGHzBands.begin(), kFiveAndSixGHzBands.end()));
             break;
         case AutomaticFilter::clearAllFilters:
             vm_.setSelectedSidebarNetworkName(std::nullopt);
             vm_.setSelectedSidebarMode(std::nullopt);
             vm_.setSelectedSidebarChannel(std::nullopt);
-            vm_.setSelectedBandFilter(WiFiBand::all);
+            vm_.setMinimumSignalFilter(std::nullopt);
+            vm_.setSelectedBandFilter(WiFiBand::all);  // also ends a band set
             vm_.setSelectedSecurityFilter("All");
             vm_.setSearchText(std::string());
             break;

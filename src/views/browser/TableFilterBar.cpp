@@ -135,6 +135,7 @@ TableFilterBar::TableFilterBar(OrvanescopeViewModel& vm, QWidget* parent) : QWid
     connect(&vm_, &OrvanescopeViewModel::columnPresetChanged, this, &TableFilterBar::refreshMenus);
     connect(&vm_, &OrvanescopeViewModel::organizationModeChanged, this, &TableFilterBar::refreshMenus);
     connect(&vm_, &OrvanescopeViewModel::selectedBandFilterChanged, this, &TableFilterBar::refreshChips);
+    connect(&vm_, &OrvanescopeViewModel::selectedBandSetChanged, this, &TableFilterBar::refreshChips);
     connect(&vm_, &OrvanescopeViewModel::selectedSecurityFilterChanged, this, &TableFilterBar::refreshChips);
     connect(&vm_, &OrvanescopeViewModel::searchTextChanged, this, &TableFilterBar::refreshSearch);
     for (auto signal : {&OrvanescopeViewModel::filteredAccessPointsChanged, &OrvanescopeViewModel::groupedNetworksChanged,
@@ -179,7 +180,9 @@ void TableFilterBar::refreshMenus() {
 }
 
 void TableFilterBar::refreshChips() {
-    const auto bands = orvanescope::bandChips(vm_.selectedBandFilter());
+    // While a set of bands holds, no single chip stands for it.
+    const auto bands = orvanescope::bandChips(vm_.selectedBandSet() ? std::nullopt
+                                                                    : std::optional(vm_.selectedBandFilter()));
     for (std::size_t i = 0; i < bands.size() && i < bandChips_.size(); ++i) {
         bandChips_[i]->setContent(chipContent(bands[i].chip.text, bands[i].chip.isSelected));
         bandChips_[i]->setPillStyle(chipStyle(bands[i].chip.isSelected));

@@ -47,7 +47,8 @@ private:
 
 class TablePainter {
 public:
-    explicit TablePainter(const QPalette& palette) : palette_(palette) {}
+    // `fonts` outlives the painter: the table keeps it across paints.
+    TablePainter(const QPalette& palette, FontCache& fonts) : palette_(palette), fonts_(fonts) {}
 
     // The header strip at `top`, `width` wide (the padded row width).
     void paintHeader(QPainter& painter, const TableColumnLayout& layout, double top, double width);
@@ -67,7 +68,7 @@ private:
                       Qt::Alignment alignment);
 
     const QPalette& palette_;
-    FontCache fonts_;
+    FontCache& fonts_;
 };
 
 }  // namespace orvanescope

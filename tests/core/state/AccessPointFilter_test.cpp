@@ -15,15 +15,15 @@ using Ids = std::vector<std::string>;
 std::vector<WiFiAccessPoint> environment() {
     return {
         APBuilder("aa:00:00:00:00:01").ssid("CoffeeBar").vendor("Cisco Systems").channel(1, WiFiBand::twoPointFour)
-            .security(WiFiSecurity::open).mode("802.11b/g/n"),
+            .security(WiFiSecurity::open).mode("802.11b/g/n").signal(-67),
         APBuilder("AA:00:00:00:00:02").ssid("Office 5G").vendor("Ubiquiti Inc").channel(36, WiFiBand::five)
-            .security(WiFiSecurity::wpa2Personal),
+            .security(WiFiSecurity::wpa2Personal).signal(-68),
         APBuilder("aa:00:00:00:00:03").ssid("").vendor("Aruba Networks").channel(136, WiFiBand::five)
-            .security(WiFiSecurity::unknown),
+            .security(WiFiSecurity::unknown).signal(-40),
         APBuilder("aa:00:00:00:00:04").ssid("ÇAFÉ").vendor("Netgear").channel(5, WiFiBand::six)
-            .security(WiFiSecurity::wep).mode(""),
+            .security(WiFiSecurity::wep).mode("").signal(-90),
         APBuilder("aa:00:00:00:00:05").ssid("<Hidden Network>").vendor("Unknown").channel(11, WiFiBand::twoPointFour)
-            .security(WiFiSecurity::owe).hidden(),
+            .security(WiFiSecurity::owe).hidden().signal(-67),
     };
 }
 
@@ -46,6 +46,23 @@ TEST(AccessPointFilterTest, Table) {
         {"nothing set", {}, all},
         {"band 2.4", with([](auto& f) { f.band = WiFiBand::twoPointFour; }), {all[0], all[4]}},
         {"band 6", with([](auto& f) { f.band = WiFiBand::six; }), {all[3]}},
+        {"bands 5 and 6", with([](auto& f) { f.bands = std::set{WiFiBand::five, WiFiBand::six}; }),
+         {all[1], all[2], all[3]}},
+        // The band set stands in for the single band, whatever that holds.
+        {"bands over band", with([](auto& f) {
+             f.band = WiFiBand::twoPointFour;
+             f.bands = std::set{WiFiBand::six};
+         }),
+         {all[3]}},
+        {"empty band set", with([](auto& f) { f.bands = std::set<WiFiBand>{}; }), {}},
+        // -67 itself passes, -68 does not.
+        {"minimum signal", with([](auto& f) { f.minimumSignal = -67; }), {all[0], all[2], all[4]}},
+        {"minimum signal with bands",
+         with([](auto& f) {
+             f.minimumSignal = -67;
+             f.bands = std::set{WiFiBand::five, WiFiBand::six};
+         }),
+         {all[2]}},
         {"Open", with([](auto& f) { f.security = "Open"; }), {all[0]}},
         // Not reported is neither open nor secure; WEP and OWE count as secure.
         {"Secure", with([](auto& f) { f.security = "Secure"; }), {all[1], all[3], all[4]}},

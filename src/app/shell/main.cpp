@@ -1,0 +1,58 @@
+// The orvanescope executable: one QApplication, the system's Wi-Fi client
+// behind the shared scanner, and the first main window.
+
+#include <QApplication>
+#include <QIcon>
+#include <QMainWindow>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/SystemWiFiClient.hpp"
+#include "app/WiFiScannerService.hpp"
+#include "app/shell/FirstPaintProbe.hpp"
+#include "app/shell/StartupGuard.hpp"
+#include "views/shell/OrvanescopeApp.hpp"
+
+#ifndef ORVANESCOPE_VERSION
+#define ORVANESCOPE_VERSION ""
+#endif
+#ifndef ORVANESCOPE_BUILD_NUMBER
+#define ORVANESCOPE_BUILD_NUMBER ""
+#endif
+
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
+int main(int argc, char** argv) {
+    if (const auto message = orvanescope::missingDisplayMessage()) {
+        std::fprintf(stderr, "%s\n", message->c_str());
+        return 1;
+    }
+
+    std::unique_ptr<QApplication> application;
+    {
+        orvanescope::PlatformStartGuard guard;
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    QApplication::setApplicationName(QStringLiteral("Orvanescope"));
+    QApplication::setDesktopFileName(QStringLiteral("orvanescope"));
+    // Empty texts count as missing: the version displays then show their fallbacks.
+    if (const QString version = QStringLiteral(ORVANESCOPE_VERSION); !version.isEmpty())
+        QApplication::setApplicationVersion(version);
+    if (const QString build = QStringLiteral(ORVANESCOPE_BUILD_NUMBER); !build.isEmpty())
+        application->setProperty("buildVersion", build);
+    initResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvanescope/orvanescope.svg")));
+
+    orvanescope::WiFiScannerService::setDefaultClientFactory(orvanescope::makeSystemWiFiClient);
+
+    int status = 0;
+    {
+        orvanescope::OrvanescopeApp app;
+        app.launch();
+        if (auto* probe = orvanescope::FirstPaintProbe::fromEnvironment(&app)) probe->watch(app.windows().value(0));
+        status = QApplication::exec();
+    }
+    application.reset();
+    return status;
+}
