@@ -22,6 +22,7 @@
 #include "core/browser/TableColumnLayout.hpp"
 #include "core/browser/TableRows.hpp"
 #include "core/browser/ToolbarModel.hpp"
+#include "core/inspect/SignalScale.hpp"
 #include "core/state/AccessPointFilter.hpp"
 #include "core/state/DisplayName.hpp"
 #include "core/state/NetworkGrouping.hpp"
