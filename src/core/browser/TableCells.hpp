@@ -31,6 +31,15 @@ struct TextLook {
     friend bool operator==(const TextLook&, const TextLook&) = default;
 };
 
+inline TextLook makeLook(double size, FontWeight weight, Tint color, bool monospaced = false) {
+    TextLook look;
+    look.size = size;
+    look.weight = weight;
+    look.color = color;
+    look.monospaced = monospaced;
+    return look;
+}
+
 struct Symbol {
     std::string name;  // system symbol name, e.g. "lock.fill"
     double size = 11;

@@ -8,17 +8,6 @@
 
 namespace orvanescope {
 
-namespace {
-TextLook makeTimelineLook(double size, FontWeight weight, Tint color = {NamedColor::primary}, bool monospaced = false) {
-    TextLook look;
-    look.size = size;
-    look.weight = weight;
-    look.color = color;
-    look.monospaced = monospaced;
-    return look;
-}
-}  // namespace
-
 std::string_view rawValue(SignalTimelineDisplayMode mode) {
     switch (mode) {
     case SignalTimelineDisplayMode::chart: return "Timeline Chart";
@@ -217,7 +206,7 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
             TraceEndLabel label;
             label.center = {TimelineGeometry::leftMargin + g.plotWidth + 44, g.y(samples.back().rssi)};
             label.name = ap.displaySSID();
-            label.look = makeTimelineLook(9, mark.isSelected ? FontWeight::bold : FontWeight::medium);
+            label.look = makeLook(9, mark.isSelected ? FontWeight::bold : FontWeight::medium, {NamedColor::primary});
             label.color = mark.color;
             mark.endLabel = std::move(label);
         }
@@ -230,14 +219,14 @@ TimelineHeaderLine timelineHeaderLine(const std::optional<WiFiAccessPoint>& sele
     TimelineHeaderLine line;
     if (!selected) {
         line.title = "All Filtered Networks (" + formatInt(static_cast<long long>(filteredCount)) + ")";
-        line.titleLook = makeTimelineLook(11, FontWeight::medium, {NamedColor::secondary});
+        line.titleLook = makeLook(11, FontWeight::medium, {NamedColor::secondary});
         return line;
     }
     line.dotColor = Color::fromHex(selected->colorHex);
     line.title = selected->displaySSID();
-    line.titleLook = makeTimelineLook(11, FontWeight::bold);
+    line.titleLook = makeLook(11, FontWeight::bold, {NamedColor::primary});
     line.detail = "(" + selected->bssid + ")";
-    line.detailLook = makeTimelineLook(10, FontWeight::regular, {NamedColor::secondary}, true);
+    line.detailLook = makeLook(10, FontWeight::regular, {NamedColor::secondary}, true);
     return line;
 }
 

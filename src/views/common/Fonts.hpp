@@ -14,13 +14,4 @@ QFont systemFont(double pixelSize, FontWeight weight = FontWeight::regular, bool
 QFont fontFor(const TextLook& look);
 QFont::Weight qWeight(FontWeight weight);
 
-inline TextLook makeLook(double size, FontWeight weight, Tint color, bool monospaced = false) {
-    TextLook look;
-    look.size = size;
-    look.weight = weight;
-    look.color = color;
-    look.monospaced = monospaced;
-    return look;
-}
-
 }  // namespace orvanescope
