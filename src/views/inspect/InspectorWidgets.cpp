@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "views/common/Fonts.hpp"
@@ -97,28 +98,84 @@ void ValueUnitLabel::paintEvent(QPaintEvent*) {
 InfoRow::InfoRow(std::string_view label, std::string_view value, QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 2, 0, 2);
-    label_ = new ElidedLabel(toQString(label), systemFont(11), {NamedColor::secondary}, this);
-    value_ = new ElidedLabel(toQString(value), systemFont(11, FontWeight::medium), {NamedColor::primary}, this);
-    value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label_ = makePlainLabel(label, systemFont(11), {NamedColor::secondary}, this);
+    value_ = makeWrappedLabel(value, systemFont(11, FontWeight::medium), {NamedColor::primary},
+                              Qt::AlignRight | Qt::AlignVCenter, this);
+    value_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(label_);
-    row->addStretch(1);
-    row->addWidget(value_, 0, Qt::AlignVCenter);
+    row->addStretch(0);
+    row->addWidget(value_, 1);
 }
 
-void InfoRow::setValue(std::string_view value) { value_->setText(toQString(value)); }
+void InfoRow::setValue(std::string_view value) {
+    const QString text = toQString(value);
+    if (value_->text() != text) value_->setText(text);
+}
 QString InfoRow::label() const { return label_->text(); }
 QString InfoRow::value() const { return value_->text(); }
 
-QWidget* makeWrappedLabel(std::string_view text, const QFont& font, Tint color, Qt::Alignment alignment,
-                          QWidget* parent) {
+FlowRow::FlowRow(int spacing, QWidget* parent) : QWidget(parent), spacing_(spacing) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void FlowRow::addWidget(QWidget* widget) {
+    widget->setParent(this);
+    items_.push_back(widget);
+    updateGeometry();
+}
+
+int FlowRow::arrange(int width, bool apply) const {
+    int x = 0;
+    int y = 0;
+    int lineHeight = 0;
+    for (QWidget* item : items_) {
+        if (item->isHidden()) continue;
+        const QSize size = item->sizeHint();
+        if (x > 0 && x + size.width() > width) {
+            x = 0;
+            y += lineHeight + spacing_;
+            lineHeight = 0;
+        }
+        if (apply) item->setGeometry(x, y, size.width(), size.height());
+        x += size.width() + spacing_;
+        lineHeight = std::max(lineHeight, size.height());
+    }
+    return y + lineHeight;
+}
+
+int FlowRow::heightForWidth(int width) const { return arrange(width, false); }
+
+QSize FlowRow::sizeHint() const {
+    int width = 0;
+    for (const QWidget* item : items_) width += item->sizeHint().width() + (width > 0 ? spacing_ : 0);
+    return {width, arrange(width, false)};
+}
+
+QSize FlowRow::minimumSizeHint() const {
+    int width = 0;
+    for (const QWidget* item : items_) width = std::max(width, item->sizeHint().width());
+    return {width, arrange(width, false)};
+}
+
+void FlowRow::resizeEvent(QResizeEvent*) { arrange(width(), true); }
+
+QLabel* makePlainLabel(std::string_view text, const QFont& font, Tint color, QWidget* parent) {
     auto* label = new QLabel(toQString(text), parent);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     label->setFont(font);
-    label->setAlignment(alignment);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, qColor(color, pal));
     label->setPalette(pal);
+    return label;
+}
+
+QLabel* makeWrappedLabel(std::string_view text, const QFont& font, Tint color, Qt::Alignment alignment,
+                         QWidget* parent) {
+    QLabel* label = makePlainLabel(text, font, color, parent);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
     return label;
 }
 

@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+class QLabel;
+
 #include "core/wifi/Color.hpp"
 
 namespace orvanescope {
@@ -52,6 +54,7 @@ private:
 };
 
 // Label (11, secondary), flexible space, value (11 medium); 2 above and below.
+// The label keeps its width; a value too long for the rest wraps.
 class InfoRow : public QWidget {
     Q_OBJECT
 public:
@@ -61,12 +64,38 @@ public:
     QString value() const;
 
 private:
-    ElidedLabel* label_ = nullptr;
-    ElidedLabel* value_ = nullptr;
+    QLabel* label_ = nullptr;
+    QLabel* value_ = nullptr;
 };
 
-// A word-wrapped plain-text label.
-QWidget* makeWrappedLabel(std::string_view text, const QFont& font, Tint color, Qt::Alignment alignment,
+// A row of small controls that continues on a further line when the column is
+// too narrow for all of them, so that none is cut off.
+class FlowRow : public QWidget {
+    Q_OBJECT
+public:
+    FlowRow(int spacing, QWidget* parent = nullptr);
+    void addWidget(QWidget* widget);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Places the children for `width` when `apply`; returns the height used.
+    int arrange(int width, bool apply) const;
+
+    int spacing_;
+    QList<QWidget*> items_;
+};
+
+// A plain-text label in a font and colour.
+QLabel* makePlainLabel(std::string_view text, const QFont& font, Tint color, QWidget* parent);
+// The same, word-wrapped.
+QLabel* makeWrappedLabel(std::string_view text, const QFont& font, Tint color, Qt::Alignment alignment,
                           QWidget* parent);
 
 }  // namespace orvanescope

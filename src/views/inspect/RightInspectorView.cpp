@@ -39,16 +39,6 @@ PillContent textContent(std::string_view text, TextLook look) {
     return content;
 }
 
-QLabel* plainLabel(std::string_view text, const QFont& font, Tint color, QWidget* parent) {
-    auto* label = new QLabel(toQString(text), parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, qColor(color, pal));
-    label->setPalette(pal);
-    return label;
-}
-
 QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -122,7 +112,7 @@ QWidget* RightInspectorView::inspectorSection(std::string_view title, const std:
     auto* stack = new QVBoxLayout(section);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(6);
-    stack->addWidget(plainLabel(inspectorSectionTitle(title), systemFont(9, FontWeight::bold),
+    stack->addWidget(makePlainLabel(inspectorSectionTitle(title), systemFont(9, FontWeight::bold),
                                 {NamedColor::secondary}, section));
     auto* card = new RoundedPanel(Tint{NamedColor::controlBackground}, 6, section);
     auto* column = new QVBoxLayout(card);
@@ -230,7 +220,7 @@ QWidget* RightInspectorView::environmentOverviewView() {
 
     auto* assessment = new QVBoxLayout;
     assessment->setSpacing(8);
-    assessmentHeading_ = plainLabel({}, systemFont(9, FontWeight::bold), {NamedColor::secondary}, overview);
+    assessmentHeading_ = makePlainLabel({}, systemFont(9, FontWeight::bold), {NamedColor::secondary}, overview);
     assessment->addWidget(assessmentHeading_);
     auto* placeholder = new RoundedPanel(Tint{NamedColor::controlBackground}, 6, overview);
     auto* placeholderRow = new QHBoxLayout(placeholder);
@@ -260,9 +250,9 @@ QWidget* RightInspectorView::bandCountTile(std::string_view title, Tint color, Q
     auto* stack = new QVBoxLayout(tile);
     stack->setContentsMargins(0, 8, 0, 8);
     stack->setSpacing(2);
-    QLabel* count = plainLabel("0", systemFont(15, FontWeight::bold, true), color, tile);
+    QLabel* count = makePlainLabel("0", systemFont(15, FontWeight::bold, true), color, tile);
     count->setAlignment(Qt::AlignHCenter);
-    QLabel* name = plainLabel(title, systemFont(9), {NamedColor::secondary}, tile);
+    QLabel* name = makePlainLabel(title, systemFont(9), {NamedColor::secondary}, tile);
     name->setAlignment(Qt::AlignHCenter);
     stack->addWidget(count);
     stack->addWidget(name);
@@ -283,7 +273,7 @@ QWidget* RightInspectorView::summaryTab() {
     auto metricColumn = [&](std::string_view label, QWidget* value, Qt::Alignment alignment) {
         auto* stack = new QVBoxLayout;
         stack->setSpacing(2);
-        stack->addWidget(plainLabel(label, systemFont(9, FontWeight::bold), {NamedColor::secondary}, metrics),
+        stack->addWidget(makePlainLabel(label, systemFont(9, FontWeight::bold), {NamedColor::secondary}, metrics),
                          0, alignment);
         stack->addWidget(value, 0, alignment);
         row->addLayout(stack);
@@ -370,17 +360,15 @@ QWidget* RightInspectorView::notesTab() {
         });
         card.addWidget(annotationField_);
         card.addWidget(makeWrappedLabel(kNotesDisclaimer, systemFont(9.5), {NamedColor::secondary}, Qt::AlignLeft, tab));
-        QLabel* heading = plainLabel(kQuickLabelsHeading, systemFont(8.5, FontWeight::bold), {NamedColor::tertiary}, tab);
+        QLabel* heading = makePlainLabel(kQuickLabelsHeading, systemFont(8.5, FontWeight::bold), {NamedColor::tertiary}, tab);
         heading->setContentsMargins(0, 4, 0, 0);
         card.addWidget(heading);
-        auto* tags = new QHBoxLayout;
-        tags->setSpacing(6);
+        auto* tags = new FlowRow(6, tab);
         for (const std::string_view tag : kQuickTags) {
-            quickTagButtons_.push_back(quickTagButton(tag, tab));
+            quickTagButtons_.push_back(quickTagButton(tag, tags));
             tags->addWidget(quickTagButtons_.back());
         }
-        tags->addStretch(1);
-        card.addLayout(tags);
+        card.addWidget(tags);
     }, tab));
     return tab;
 }

@@ -69,6 +69,11 @@ protected:
         inspector.resize(260, 760);
         inspector.show();
     }
+    // After the layouts settled, as a user would see the inspector.
+    void screenshot(const char* name) {
+        QCoreApplication::processEvents();
+        testing::saveScreenshot(inspector, QString::fromUtf8(name));
+    }
     WiFiAccessPoint selected() const { return *vm.selectedAccessPoint(); }
     const WiFiAccessPoint& firstOther(bool connected) const {
         for (const WiFiAccessPoint& ap : vm.currentAccessPoints()) {
@@ -100,7 +105,7 @@ TEST_F(RightInspectorViewTest, SummaryOfTheConnectedAccessPoint) {
     EXPECT_EQ(inspector.diagnoseRouteButton()->text(), QStringLiteral("Diagnose Route in KPT\u2026"));
     EXPECT_EQ(inspector.copyBSSIDButton()->content().symbol->name, "doc.on.doc");
     EXPECT_EQ(inspector.copyBSSIDButton()->toolTip(), QStringLiteral("Copy BSSID"));
-    testing::saveScreenshot(inspector, QStringLiteral("inspector-summary"));
+    screenshot("inspector-summary");
 
     // Another access point: no badge and no launch button.
     const WiFiAccessPoint other = firstOther(false);
@@ -174,7 +179,7 @@ TEST_F(RightInspectorViewTest, TelemetryShowsStatisticsAndEveryElement) {
     }
     // Long details stay on their one line, inside the inspector's width.
     for (const QWidget* row : rows) EXPECT_LE(row->width(), inspector.width());
-    testing::saveScreenshot(inspector, QStringLiteral("inspector-telemetry"));
+    screenshot("inspector-telemetry");
 }
 
 TEST_F(RightInspectorViewTest, CopyPutsTheBSSIDOnTheClipboardAndMarksItForAWhile) {
@@ -220,7 +225,7 @@ TEST_F(RightInspectorViewTest, NotesWriteEveryEditThroughTheModel) {
     QStringList tags;
     for (const PillButton* button : inspector.quickTagButtons()) tags << button->plainText();
     EXPECT_EQ(tags, (QStringList{"Office", "Living Room", "Ceiling AP", "Mesh Node"}));
-    testing::saveScreenshot(inspector, QStringLiteral("inspector-notes"));
+    screenshot("inspector-notes");
 
     field->selectAll();
     sendKey(field, Qt::Key_Delete);
@@ -248,7 +253,7 @@ TEST_F(RightInspectorViewTest, EnvironmentOverviewWhenTheSourceIsEmpty) {
     for (const QLabel* label : inspector.environmentOverview()->findChildren<QLabel*>()) texts << label->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("No RF anomalies detected in current scan.")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Select an Access Point to inspect detailed telemetry")));
-    testing::saveScreenshot(inspector, QStringLiteral("inspector-overview"));
+    screenshot("inspector-overview");
 
     // Back to a source with access points: the layout and the tab return.
     vm.setDemoMode(true);
