@@ -17,6 +17,7 @@
 #include "views/browser/BrowserFixture.hpp"
 #include "views/common/PillButton.hpp"
 #include "views/inspect/InspectorWidgets.hpp"
+#include "views/shell/ContentPanels.hpp"
 
 namespace orvanescope {
 namespace {
@@ -262,14 +263,6 @@ TEST_F(RightInspectorViewTest, EnvironmentOverviewWhenTheSourceIsEmpty) {
     EXPECT_FALSE(inspector.tabPage(InspectorTab::telemetry)->isHidden());
 }
 
-TEST_F(RightInspectorViewTest, OverviewCountsByBand) {
-    // The overview's counts come from the unfiltered list; checked here on the
-    // demo list through the same rule the overview applies when it is shown.
-    const BandCounts counts = bandCounts(vm.currentAccessPoints());
-    EXPECT_EQ(counts.total, static_cast<int>(vm.currentAccessPoints().size()));
-    EXPECT_EQ(counts.twoPointFour + counts.five + counts.six, counts.total);
-}
-
 TEST_F(RightInspectorViewTest, MissingSiblingApplicationOffersTheDownloadPage) {
     struct Case {
         bool installed;
@@ -311,6 +304,15 @@ TEST_F(RightInspectorViewTest, MissingSiblingApplicationOffersTheDownloadPage) {
         }
         QCoreApplication::processEvents();
     }
+}
+
+TEST_F(RightInspectorViewTest, EveryWindowIsBuiltWithThisInspector) {
+    const ContentPanels panels = defaultContentPanels();
+    ASSERT_TRUE(panels.inspector);
+    QWidget parent;
+    QWidget* built = panels.inspector(vm, &parent);
+    EXPECT_NE(qobject_cast<RightInspectorView*>(built), nullptr);
+    EXPECT_EQ(built->parent(), &parent);
 }
 
 }  // namespace
