@@ -1,6 +1,7 @@
 #include "views/inspect/RightInspectorView.hpp"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +18,7 @@
 #include "views/browser/BrowserFixture.hpp"
 #include "views/common/PillButton.hpp"
 #include "views/inspect/InspectorWidgets.hpp"
-#include "views/shell/ContentPanels.hpp"
+#include "views/shell/ContentView.hpp"
 
 namespace orvanescope {
 namespace {
@@ -199,6 +200,21 @@ TEST_F(RightInspectorViewTest, CopyPutsTheBSSIDOnTheClipboardAndMarksItForAWhile
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(bssid));
 }
 
+TEST_F(RightInspectorViewTest, EachCopyClearsTheMarkOnItsOwnSchedule) {
+    // A second press does not push the first press's reset back.
+    inspector.setCopiedMarkDuration(400);
+    QElapsedTimer clock;
+    clock.start();
+    inspector.copyBSSIDButton()->click();
+    testing::processEventsFor(std::chrono::milliseconds(150));
+    ASSERT_TRUE(inspector.copiedBSSID());
+    const qint64 second = clock.elapsed();
+    inspector.copyBSSIDButton()->click();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return !inspector.copiedBSSID(); }));
+    EXPECT_LT(clock.elapsed(), second + 400);
+    EXPECT_EQ(inspector.copyBSSIDButton()->content().symbol->name, "doc.on.doc");
+}
+
 TEST_F(RightInspectorViewTest, NotesWriteEveryEditThroughTheModel) {
     inspector.tabButtons()[2]->click();
     const std::string bssid = selected().bssid;
@@ -306,13 +322,21 @@ TEST_F(RightInspectorViewTest, MissingSiblingApplicationOffersTheDownloadPage) {
     }
 }
 
-TEST_F(RightInspectorViewTest, EveryWindowIsBuiltWithThisInspector) {
-    const ContentPanels panels = defaultContentPanels();
-    ASSERT_TRUE(panels.inspector);
-    QWidget parent;
-    QWidget* built = panels.inspector(vm, &parent);
-    EXPECT_NE(qobject_cast<RightInspectorView*>(built), nullptr);
-    EXPECT_EQ(built->parent(), &parent);
+TEST_F(RightInspectorViewTest, EveryWindowShowsThisInspectorAtItsFixedWidth) {
+    ContentEnvironment environment;
+    environment.scanner = &scanner;
+    environment.location = &location;
+    environment.preferences = std::make_shared<InMemoryPreferenceStore>();
+    environment.arguments = std::vector<std::string>{"orvanescope", "--demo"};
+    ContentView window(environment);
+    window.resize(1440, 900);
+    window.show();
+    QCoreApplication::processEvents();
+    const QList<RightInspectorView*> inspectors = window.findChildren<RightInspectorView*>();
+    ASSERT_EQ(inspectors.size(), 1);
+    EXPECT_EQ(inspectors.front()->width(), 260);
+    EXPECT_FALSE(inspectors.front()->isShowingOverview());
+    testing::saveScreenshot(window, QStringLiteral("inspector-in-window"));
 }
 
 }  // namespace
