@@ -59,6 +59,14 @@ QVBoxLayout* contentColumn(QWidget* owner) {
     return column;
 }
 
+// A tab's blocks, 12 apart.
+QVBoxLayout* tabColumn(QWidget* tab) {
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    return column;
+}
+
 void setRowValues(const std::vector<InfoRow*>& rows, const std::vector<InfoRowText>& texts) {
     for (std::size_t i = 0; i < rows.size() && i < texts.size(); ++i) rows[i]->setValue(texts[i].value);
 }
@@ -262,9 +270,7 @@ QWidget* RightInspectorView::bandCountTile(std::string_view title, Tint color, Q
 
 QWidget* RightInspectorView::summaryTab() {
     auto* tab = new QWidget;
-    auto* column = new QVBoxLayout(tab);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = tabColumn(tab);
 
     auto* metrics = new RoundedPanel(Tint{NamedColor::controlBackground}, 8, tab);
     auto* row = new QHBoxLayout(metrics);
@@ -321,9 +327,7 @@ QWidget* RightInspectorView::summaryTab() {
 
 QWidget* RightInspectorView::observationsTab() {
     auto* tab = new QWidget;
-    auto* column = new QVBoxLayout(tab);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = tabColumn(tab);
     const WiFiAccessPoint none;
     column->addWidget(inspectorSection(kTimelineSectionTitle, [&](QVBoxLayout& card) {
         timelineRows_ = addRows(card, observedTimelineRows(none, timeFormatter_), tab);
@@ -346,9 +350,7 @@ QWidget* RightInspectorView::observationsTab() {
 
 QWidget* RightInspectorView::notesTab() {
     auto* tab = new QWidget;
-    auto* column = new QVBoxLayout(tab);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = tabColumn(tab);
     column->addWidget(inspectorSection(kNotesSectionTitle, [&](QVBoxLayout& card) {
         card.setSpacing(8);
         annotationField_ = new QLineEdit(tab);
