@@ -82,6 +82,7 @@ QWidget* makeElementRow(const InformationElement& element, QWidget* parent) {
 }  // namespace
 
 AdvancedDetailsView::AdvancedDetailsView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
+    setPalette(darkSurfacePalette(palette()));
     pages_ = new QStackedLayout(this);
     noSelection_ = makeCenteredPrompt("list.bullet.rectangle", kElementListNoSelectionText, this);
     pages_->addWidget(noSelection_);

@@ -12,6 +12,26 @@
 
 namespace orvanescope {
 
+QPalette darkSurfacePalette(const QPalette& base) {
+    QPalette palette = base;
+    const QColor text(235, 235, 235);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, QColor(30, 30, 30));
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Base, QColor(44, 44, 46));
+        palette.setColor(group, QPalette::AlternateBase, QColor(52, 52, 54));
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Button, QColor(58, 58, 60));
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::PlaceholderText, QColor(150, 150, 150));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Window, QColor(30, 30, 30));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(44, 44, 46));
+    return palette;
+}
+
 QLabel* makePlainLabel(const QString& text, const QFont& font, Tint color, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);

@@ -39,4 +39,9 @@ QWidget* makeCenteredPrompt(std::string_view symbol, std::string_view text, QWid
 // The pane background: black at 0.85.
 inline constexpr Tint kPaneBackground{NamedColor::black, 0.85};
 
+// The panes are dark surfaces whatever the desktop theme: on a light theme
+// its dark text would vanish into the black background. Set on a pane before
+// its children are made, so they all resolve their named colours against it.
+QPalette darkSurfacePalette(const QPalette& base);
+
 }  // namespace orvanescope

@@ -102,6 +102,7 @@ void MiniChannelPlot::paintEvent(QPaintEvent*) {
 }
 
 NetworkDetailsView::NetworkDetailsView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
+    setPalette(darkSurfacePalette(palette()));
     pages_ = new QStackedLayout(this);
     emptyState_ = makeCenteredPrompt("wifi", kNetworkDetailsEmptyText, this);
     pages_->addWidget(emptyState_);
