@@ -2,12 +2,16 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/LocationPermissionService.hpp"
 #include "app/OrvanescopeViewModel.hpp"
@@ -17,6 +21,7 @@
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
 #include "views/common/RoundedPanel.hpp"
+#include "views/common/Symbols.hpp"
 #include "views/inspect/InspectWidgets.hpp"
 
 namespace orvanescope {
@@ -39,47 +44,96 @@ void placeInFrame(QWidget* cell, const ColumnFrame& frame) {
     cell->setContentsMargins(frame.padding, 0, frame.padding, 0);
 }
 
-QLabel* wrappingLabel(const QString& text, const QFont& font, Tint color, QWidget* parent) {
-    QLabel* label = makePlainLabel(text, font, color, parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
+constexpr int kRowPadding = 4;
+constexpr double kTagSize = 8;
+constexpr int kTagSpacing = 4;
+
+QFont idFont() { return systemFont(11, FontWeight::regular, true); }
+QFont titleFont() { return systemFont(11, FontWeight::medium); }
+QFont detailsFont() { return systemFont(11); }
+
+int titleTextWidth() {
+    return kTitleColumn.width - static_cast<int>(std::ceil(symbolExtent(kTagSize))) - kTagSpacing;
 }
-
-QWidget* makeElementRow(const InformationElement& element, QWidget* parent) {
-    auto* row = new RoundedPanel(elementRowBackground(element.id), 0, parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
-    line->setSpacing(0);
-
-    QLabel* id = makePlainLabel(toQString(formatInt(element.id)), systemFont(11, FontWeight::regular, true),
-                                {NamedColor::primary}, row);
-    placeInFrame(id, kIDColumn);
-    line->addWidget(id);
-
-    QLabel* length = makePlainLabel(toQString(elementLengthText(element.length)), systemFont(11),
-                                    {NamedColor::secondary}, row);
-    placeInFrame(length, kLengthColumn);
-    line->addWidget(length);
-
-    auto* titleCell = new QWidget(row);
-    placeInFrame(titleCell, kTitleColumn);
-    auto* titleLine = new QHBoxLayout(titleCell);
-    titleLine->setContentsMargins(kTitleColumn.padding, 0, kTitleColumn.padding, 0);
-    titleLine->setSpacing(4);
-    titleLine->addWidget(new SymbolView("tag.fill", 8, {NamedColor::blue}, titleCell));
-    titleLine->addWidget(
-        wrappingLabel(toQString(element.title), systemFont(11, FontWeight::medium), {NamedColor::primary}, titleCell), 1);
-    line->addWidget(titleCell);
-
-    QLabel* details = wrappingLabel(toQString(element.details), systemFont(11), {NamedColor::secondary}, row);
-    details->setContentsMargins(kDetailsPadding, 0, kDetailsPadding, 0);
-    details->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    line->addWidget(details, 1);
-    return row;
+int detailsTextWidth(int tableWidth) {
+    const int used = kIDColumn.outerWidth() + kLengthColumn.outerWidth() + kTitleColumn.outerWidth();
+    return std::max(1, tableWidth - used - 2 * kDetailsPadding);
+}
+int wrappedHeight(const QFont& font, int width, const QString& text) {
+    return QFontMetrics(font).boundingRect(0, 0, width, 100000, Qt::TextWordWrap, text).height();
 }
 
 }  // namespace
+
+InformationElementTable::InformationElementTable(QWidget* parent) : QWidget(parent) {
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void InformationElementTable::setElements(std::vector<InformationElement> elements) {
+    elements_ = std::move(elements);
+    updateGeometry();
+    update();
+}
+
+int InformationElementTable::rowHeight(const InformationElement& element, int tableWidth) const {
+    const int id = QFontMetrics(idFont()).height();
+    const int title = std::max(static_cast<int>(std::ceil(symbolExtent(kTagSize))),
+                               wrappedHeight(titleFont(), titleTextWidth(), toQString(element.title)));
+    const int details = wrappedHeight(detailsFont(), detailsTextWidth(tableWidth), toQString(element.details));
+    return std::max({id, title, details}) + 2 * kRowPadding;
+}
+
+int InformationElementTable::heightForWidth(int width) const {
+    int height = 0;
+    for (const InformationElement& element : elements_) height += rowHeight(element, width) + 1;
+    return height;
+}
+
+QSize InformationElementTable::sizeHint() const { return {600, heightForWidth(600)}; }
+
+void InformationElementTable::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QPalette& colors = palette();
+    const int w = width();
+    const QColor divider = qColor(Tint{NamedColor::secondary, 0.35}, colors);
+    int top = 0;
+    for (const InformationElement& element : elements_) {
+        const int h = rowHeight(element, w);
+        if (top > event->rect().bottom()) break;
+        if (top + h + 1 >= event->rect().top()) {
+            if (const auto background = elementRowBackground(element.id)) {
+                painter.fillRect(QRect(0, top, w, h), qColor(*background, colors));
+            }
+            const int textTop = top + kRowPadding;
+            const int textHeight = h - 2 * kRowPadding;
+            const auto cell = [&](int left, int width) { return QRect(left, textTop, width, textHeight); };
+            constexpr int centred = Qt::AlignLeft | Qt::AlignVCenter;
+            int x = kIDColumn.padding;
+            painter.setFont(idFont());
+            painter.setPen(qColor(NamedColor::primary, colors));
+            painter.drawText(cell(x, kIDColumn.width), centred, toQString(formatInt(element.id)));
+            x = kIDColumn.outerWidth() + kLengthColumn.padding;
+            painter.setFont(detailsFont());
+            painter.setPen(qColor(NamedColor::secondary, colors));
+            painter.drawText(cell(x, kLengthColumn.width), centred, toQString(elementLengthText(element.length)));
+            x = kIDColumn.outerWidth() + kLengthColumn.outerWidth() + kTitleColumn.padding;
+            const int tag = static_cast<int>(std::ceil(symbolExtent(kTagSize)));
+            drawSymbol(painter, QRectF(cell(x, tag)), "tag.fill", kTagSize, qColor(NamedColor::blue, colors));
+            painter.setFont(titleFont());
+            painter.setPen(qColor(NamedColor::primary, colors));
+            painter.drawText(cell(x + tag + kTagSpacing, titleTextWidth()), centred | Qt::TextWordWrap,
+                             toQString(element.title));
+            x = kIDColumn.outerWidth() + kLengthColumn.outerWidth() + kTitleColumn.outerWidth() + kDetailsPadding;
+            painter.setFont(detailsFont());
+            painter.setPen(qColor(NamedColor::secondary, colors));
+            painter.drawText(cell(x, detailsTextWidth(w)), centred | Qt::TextWordWrap, toQString(element.details));
+        }
+        painter.fillRect(QRect(0, top + h, w, 1), divider);
+        top += h + 1;
+    }
+}
 
 AdvancedDetailsView::AdvancedDetailsView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     setPalette(darkSurfacePalette(palette()));
@@ -101,14 +155,9 @@ AdvancedDetailsView::AdvancedDetailsView(OrvanescopeViewModel& vm, QWidget* pare
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* rowsHolder = new QWidget(scroll_);
-    rowsHolder->setAutoFillBackground(false);
     scroll_->viewport()->setAutoFillBackground(false);
-    rowsColumn_ = new QVBoxLayout(rowsHolder);
-    rowsColumn_->setContentsMargins(0, 0, 0, 0);
-    rowsColumn_->setSpacing(0);
-    rowsColumn_->addStretch(1);
-    scroll_->setWidget(rowsHolder);
+    rows_ = new InformationElementTable(scroll_);
+    scroll_->setWidget(rows_);
     body_->addWidget(scroll_);
     elementEmpty_ = makeElementEmptyState(body);
     body_->addWidget(elementEmpty_);
@@ -160,7 +209,6 @@ QWidget* AdvancedDetailsView::makeElementEmptyState(QWidget* parent) {
     sentence_ = makePlainLabel({}, systemFont(11), {NamedColor::secondary}, empty);
     sentence_->setWordWrap(true);
     sentence_->setAlignment(Qt::AlignHCenter);
-    sentence_->setMaximumWidth(400);
     column->addWidget(sentence_, 0, Qt::AlignHCenter);
 
     grant_ = new QPushButton(toQString(kGrantLocationPermissionTitle), empty);
@@ -230,37 +278,23 @@ void AdvancedDetailsView::refresh() {
     // list: the permission story is only told when the beacon gave nothing.
     if (ap->informationElements.empty()) {
         const LocationAuthorizationStatus status = vm_.location().authorizationStatus();
-        sentence_->setText(toQString(noElementsSentence(status)));
+        const QString sentence = toQString(noElementsSentence(status));
+        sentence_->setText(sentence);
+        // At most 400 wide, wrapped line by line; sized here because a
+        // centred wrapping label gets no height for its width from the layout.
+        const int width = std::min(400, sentence_->fontMetrics().horizontalAdvance(sentence) + 2);
+        sentence_->setFixedSize(width, sentence_->heightForWidth(width));
         grant_->setVisible(!isElementAccessAuthorized(status));
         body_->setCurrentWidget(elementEmpty_);
     } else {
         body_->setCurrentWidget(scroll_);
     }
-    showRows(kept);
+    // New scans repeat the same elements; leaving the rows alone then keeps
+    // the layout still.
+    if (kept != rows_->elements()) rows_->setElements(kept);
 }
 
-void AdvancedDetailsView::showRows(const std::vector<InformationElement>& kept) {
-    // New scans repeat the same elements; rebuilding only on a change keeps
-    // the scroll position and spares the layout.
-    if (hasShownRows_ && kept == shown_) return;
-    hasShownRows_ = true;
-    rows_.clear();
-    // Rows and their dividers; the closing stretch stays.
-    while (rowsColumn_->count() > 1) {
-        QLayoutItem* item = rowsColumn_->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
-    QWidget* holder = scroll_->widget();
-    int position = 0;
-    for (const InformationElement& element : kept) {
-        QWidget* row = makeElementRow(element, holder);
-        rowsColumn_->insertWidget(position++, row);
-        rowsColumn_->insertWidget(position++, makeHorizontalDivider(holder));
-        rows_.push_back(row);
-    }
-    shown_ = kept;
-}
+const std::vector<InformationElement>& AdvancedDetailsView::shownElements() const { return rows_->elements(); }
 
 void AdvancedDetailsView::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -16,11 +16,32 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QStackedLayout;
-class QVBoxLayout;
 
 namespace orvanescope {
 
 class OrvanescopeViewModel;
+
+// The rows of the element table, painted: each row as tall as its most
+// wrapped cell, a divider under every row. Its height follows its width.
+class InformationElementTable : public QWidget {
+    Q_OBJECT
+public:
+    explicit InformationElementTable(QWidget* parent = nullptr);
+    void setElements(std::vector<InformationElement> elements);
+    const std::vector<InformationElement>& elements() const { return elements_; }
+    // The height of one row (without its divider) at a table width.
+    int rowHeight(const InformationElement& element, int tableWidth) const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<InformationElement> elements_;
+};
 
 class AdvancedDetailsView : public QWidget {
     Q_OBJECT
@@ -38,16 +59,15 @@ public:
     QLabel* countLabel() const { return count_; }
     QLabel* emptyStateSentence() const { return sentence_; }
     QPushButton* grantButton() const { return grant_; }
-    // The rows shown, one widget per kept element, in order.
-    const std::vector<QWidget*>& rowWidgets() const { return rows_; }
-    const std::vector<InformationElement>& shownElements() const { return shown_; }
+    // The rows shown, one per kept element, in order.
+    InformationElementTable* elementTable() const { return rows_; }
+    const std::vector<InformationElement>& shownElements() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void refresh();
-    void showRows(const std::vector<InformationElement>& kept);
     QWidget* makeHeader(QWidget* parent);
     QWidget* makeElementEmptyState(QWidget* parent);
     QWidget* makeFooter(QWidget* parent);
@@ -60,15 +80,12 @@ private:
     QWidget* table_ = nullptr;
     QStackedLayout* body_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    QVBoxLayout* rowsColumn_ = nullptr;
     QWidget* elementEmpty_ = nullptr;
     QLabel* sentence_ = nullptr;
     QPushButton* grant_ = nullptr;
     QLineEdit* filterField_ = nullptr;
     QLabel* count_ = nullptr;
-    std::vector<QWidget*> rows_;
-    std::vector<InformationElement> shown_;
-    bool hasShownRows_ = false;
+    InformationElementTable* rows_ = nullptr;
 };
 
 }  // namespace orvanescope

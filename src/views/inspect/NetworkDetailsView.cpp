@@ -21,6 +21,9 @@ namespace orvanescope {
 namespace {
 
 constexpr int kMiniChartHeightPx = static_cast<int>(kMiniChartHeight);
+// The sparkline's widget reaches this far beyond the plot above and below, so
+// the edge labels and an off-scale trace are drawn, not cut off.
+constexpr int kSparklineOverflow = 4;
 
 // The column of one level label or channel label: the widest text it holds.
 QRectF centredTextBox(QPointF centre, const QFontMetricsF& metrics, const QString& text) {
@@ -32,7 +35,7 @@ QRectF centredTextBox(QPointF centre, const QFontMetricsF& metrics, const QStrin
 }  // namespace
 
 SignalSparklinePlot::SignalSparklinePlot(QWidget* parent) : QWidget(parent) {
-    setFixedHeight(kMiniChartHeightPx);
+    setFixedHeight(kMiniChartHeightPx + 2 * kSparklineOverflow);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -45,7 +48,8 @@ void SignalSparklinePlot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double w = width();
-    const double h = height();
+    const double h = kMiniChartHeight;
+    painter.translate(0, kSparklineOverflow);
     QPainterPath background;
     background.addRoundedRect(QRectF(0, 0, w, h), 4, 4);
     painter.fillPath(background, qColor(Tint{NamedColor::black, 0.4}, palette()));
@@ -152,11 +156,11 @@ QWidget* NetworkDetailsView::makeGrid(QWidget* parent) {
 QWidget* NetworkDetailsView::makeCharts(QWidget* parent) {
     auto* charts = new QWidget(parent);
     auto* row = new QHBoxLayout(charts);
-    row->setContentsMargins(16, 0, 16, 10);
+    row->setContentsMargins(16, 0, 16, 10 - kSparklineOverflow);
     row->setSpacing(16);
 
     auto* signalBlock = new QVBoxLayout;
-    signalBlock->setSpacing(4);
+    signalBlock->setSpacing(4 - kSparklineOverflow);
     auto* signalHeader = new QHBoxLayout;
     signalHeader->addWidget(
         makePlainLabel(QStringLiteral("Signal"), systemFont(10, FontWeight::semibold), {NamedColor::secondary}, charts));
@@ -182,6 +186,8 @@ QWidget* NetworkDetailsView::makeCharts(QWidget* parent) {
     channelBlock->addLayout(channelHeader);
     channelChart_ = new MiniChannelPlot(charts);
     channelBlock->addWidget(channelChart_);
+    // Matches the sparkline's overflow band, so both plots line up.
+    channelBlock->addSpacing(kSparklineOverflow);
     row->addLayout(channelBlock, 1);
     return charts;
 }
