@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 
 #include "core/snapshot/SnapshotComparison.hpp"
 #include "core/snapshot/SnapshotFixtures.hpp"
+#include "support/TempFolder.hpp"
 
 namespace orvanescope {
 namespace {
@@ -154,24 +153,17 @@ TEST(SnapshotCompareCards, SummaryAndReportName) {
 class SnapshotComparisonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("orvanescope-comparison-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
         live_.interfaceName = "live0";
         before_.accessPoints = {row("AA", -40)};
         before_.interfaceName = "before0";
         after_.accessPoints = {row("AA", -45), row("BB", -60)};
         after_.interfaceName = "after0";
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    fs::path write(const std::string& name, const std::string& contents) {
-        const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << contents;
-        return path;
-    }
+    fs::path write(const std::string& name, const std::string& contents) { return folder_.write(name, contents); }
     fs::path missing() const { return folder_ / "absent.json"; }
 
-    fs::path folder_;
+    testing::TempFolder folder_{"comparison"};
     WiFiEnvironmentSnapshot live_ = testing::emptySnapshot();
     WiFiEnvironmentSnapshot before_ = testing::emptySnapshot();
     WiFiEnvironmentSnapshot after_ = testing::emptySnapshot();
@@ -202,7 +194,7 @@ TEST_F(SnapshotComparisonTest, AFailedLoadKeepsTheSideAndTheMessageLastsUntilASu
     const struct {
         fs::path path;
     } failures[] = {{write("no-cycles.json", noCycles)}, {write("text.json", "hello, world")}, {missing()},
-                    {folder_}};
+                    {folder_.path()}};
     for (const auto& f : failures) {
         c.load(SnapshotComparison::Side::comparison, f.path);
         EXPECT_EQ(c.compSnapshot, live_) << f.path;

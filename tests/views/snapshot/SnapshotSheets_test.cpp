@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -9,11 +8,10 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "core/snapshot/SnapshotFixtures.hpp"
+#include "support/TempFolder.hpp"
 #include "views/browser/BrowserFixture.hpp"
 #include "views/common/PillButton.hpp"
 #include "views/shell/ContentPanels.hpp"
@@ -52,29 +50,15 @@ void choose(SegmentedPicker& picker, int index) {
     testing::sendClick(&picker, picker.segmentRect(index).center());
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string readFile(const fs::path& path) { return testing::TempFolder::read(path); }
 
 class SnapshotSheetTest : public testing::BrowserViewTest {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("orvanescope-sheets-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    fs::path write(const std::string& name, const std::string& contents) {
-        const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << contents;
-        return path;
-    }
+    fs::path write(const std::string& name, const std::string& contents) { return folder_.write(name, contents); }
     static QString q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
-    fs::path folder_;
+    testing::TempFolder folder_{"sheets"};
     ScriptedChooser files_;
 };
 
@@ -167,9 +151,9 @@ TEST_F(SnapshotSheetTest, ExportSaveWritesTheStateAtConfirmation) {
     EXPECT_EQ(readFile(target), snapshot.exportJSON());
 
     // A write that cannot happen (a folder stands there) is ignored and leaves the folder alone.
-    files_.answers.push_back(q(folder_));
+    files_.answers.push_back(q(folder_.path()));
     sheet.saveToFile();
-    EXPECT_TRUE(fs::is_directory(folder_));
+    EXPECT_TRUE(fs::is_directory(folder_.path()));
 }
 
 TEST_F(SnapshotSheetTest, CompareStartsWithTheLiveScanAndTheEmptyState) {
