@@ -239,8 +239,9 @@ QWidget* WiFiSnapshotCompareView::makeResults() {
     for (FilterKind kind : allCases<FilterKind>()) titles << toQString(rawValue(kind));
     filterPicker_ = new SegmentedPicker(titles, bar);
     filterPicker_->setObjectName(QStringLiteral("filterPicker"));
-    // The segments get the whole 380 and the label stands before them, so that no title is cut.
-    filterPicker_->setFixedWidth(380);
+    // 380 wide, the label standing before it; on a narrow sheet it gives way before the counters do.
+    filterPicker_->setMaximumWidth(380);
+    filterPicker_->setMinimumWidth(200);
     filterPicker_->setFont(systemFont(textStyle::caption));
     connect(filterPicker_, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
         setSelectedFilter(allCases<FilterKind>()[static_cast<std::size_t>(index)]);
@@ -453,8 +454,8 @@ void WiFiSnapshotCompareView::render() {
         }
     }
 
-    errorLabel_->setVisible(state_.errorMessage.has_value());
     errorLabel_->setText(state_.errorMessage ? toQString(*state_.errorMessage) : QString());
+    errorLabel_->setVisible(state_.errorMessage.has_value());
     copyButton_->setVisible(current.has_value());
     saveButton_->setVisible(current.has_value());
     if (copiedReport_) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -342,6 +343,18 @@ TEST_F(SnapshotSheetTest, TheWindowBuildsBothSheetsFromTheModelOfTheMoment) {
     EXPECT_FALSE(comparer->state().baseSnapshot.has_value());
     ASSERT_TRUE(comparer->state().compSnapshot.has_value());
     EXPECT_EQ(comparer->state().compSnapshot->accessPoints.size(), vm.filteredAccessPoints().size());
+
+    // Return closes the export sheet through its Done button, Escape the compare sheet.
+    const auto press = [](QWidget* target, Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    exporter->show();
+    press(exporter, Qt::Key_Return);
+    EXPECT_FALSE(exporter->isVisible());
+    comparer->show();
+    press(comparer, Qt::Key_Escape);
+    EXPECT_FALSE(comparer->isVisible());
 }
 
 }  // namespace
