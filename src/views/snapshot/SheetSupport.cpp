@@ -1,0 +1,95 @@
+#include "views/snapshot/SheetSupport.hpp"
+
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QLabel>
+#include <QPointer>
+#include <QSaveFile>
+
+#include <algorithm>
+
+#include "views/common/Fonts.hpp"
+#include "views/common/Palette.hpp"
+#include "views/common/Symbols.hpp"
+
+namespace orvanescope {
+
+void setTextColor(QWidget* widget, Tint color) {
+    QPalette palette = widget->palette();
+    const QColor qc = qColor(color, palette);
+    palette.setColor(QPalette::WindowText, qc);
+    palette.setColor(QPalette::Text, qc);
+    widget->setPalette(palette);
+}
+
+QLabel* makeSheetLabel(const QString& text, const QFont& font, Tint color, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    setTextColor(label, color);
+    return label;
+}
+
+void setSymbolButton(QPushButton* button, std::string_view symbol, const QString& text) {
+    button->setText(text);
+    button->setIcon(symbol.empty() ? QIcon() : symbolIcon(symbol, 13, button->palette().color(QPalette::ButtonText)));
+}
+
+QPushButton* makeSymbolButton(std::string_view symbol, const QString& text, bool prominent, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    button->setFont(systemFont(textStyle::callout));
+    if (prominent) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, qColor(NamedColor::accent, palette));
+        palette.setColor(QPalette::ButtonText, palette.color(QPalette::HighlightedText));
+        button->setPalette(palette);
+    }
+    setSymbolButton(button, symbol, text);
+    return button;
+}
+
+FileChooser dialogFileChooser() {
+    return [](QWidget* parent, const FileChoice& choice, std::function<void(const QString&)> chosen) {
+        auto* dialog = new QFileDialog(parent);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        if (!choice.title.isEmpty()) dialog->setWindowTitle(choice.title);
+        if (!choice.nameFilters.isEmpty()) dialog->setNameFilters(choice.nameFilters);
+        if (choice.mode == FileChoice::Mode::save) {
+            dialog->setAcceptMode(QFileDialog::AcceptSave);
+            dialog->setFileMode(QFileDialog::AnyFile);
+            dialog->selectFile(choice.proposedName);
+        } else {
+            dialog->setAcceptMode(QFileDialog::AcceptOpen);
+            dialog->setFileMode(QFileDialog::ExistingFile);
+        }
+        if (!choice.acceptLabel.isEmpty()) dialog->setLabelText(QFileDialog::Accept, choice.acceptLabel);
+        QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen = std::move(chosen)](const QString& path) {
+            if (!path.isEmpty()) chosen(path);
+        });
+        if (choice.modal) {
+            // open(), not exec(): a nested event loop would hold back the main window's work until it returned.
+            dialog->setWindowModality(Qt::WindowModal);
+            dialog->open();
+        } else {
+            dialog->setWindowModality(Qt::NonModal);
+            dialog->show();
+        }
+    };
+}
+
+bool writeTextAtomically(const QString& path, const std::string& text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace orvanescope
