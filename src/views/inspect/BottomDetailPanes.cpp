@@ -4,6 +4,7 @@
 
 #include "views/inspect/AdvancedDetailsView.hpp"
 #include "views/inspect/NetworkDetailsView.hpp"
+#include "views/inspect/SignalStrengthTimelineView.hpp"
 
 namespace orvanescope {
 
@@ -12,7 +13,7 @@ QWidget* makeBottomDetailPane(BottomDetailViewMode mode, OrvanescopeViewModel& v
         case BottomDetailViewMode::networkDetails:
             return new NetworkDetailsView(vm, parent);
         case BottomDetailViewMode::signalStrength:
-            return new QWidget(parent);
+            return new SignalStrengthTimelineView(vm, parent);
         case BottomDetailViewMode::spectrum245:
             return new QWidget(parent);
         case BottomDetailViewMode::spectrum6:

@@ -5,9 +5,11 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <memory>
 
 #include "views/browser/BrowserFixture.hpp"
 #include "views/common/Palette.hpp"
+#include "views/inspect/BottomDetailPanes.hpp"
 #include "views/inspect/SignalSampleTableView.hpp"
 #include "views/inspect/SignalStrengthTimelineView.hpp"
 
@@ -182,6 +184,15 @@ TEST_F(SignalStrengthTimelineViewTest, WithoutAccessPointsWaitsAndOffersTheSelec
     // Demo data back: the table follows the default access point at once.
     vm.setDemoMode(true);
     EXPECT_EQ(view.table()->shownFace(), view.table()->tableFace());
+}
+
+TEST_F(SignalStrengthTimelineViewTest, TheLowerPaneBuildsItAfreshForItsMode) {
+    view.displayButton(SignalTimelineDisplayMode::table)->click();
+    std::unique_ptr<QWidget> pane(makeBottomDetailPane(BottomDetailViewMode::signalStrength, vm, nullptr));
+    auto* timeline = qobject_cast<SignalStrengthTimelineView*>(pane.get());
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_EQ(timeline->displayMode(), SignalTimelineDisplayMode::chart);
+    EXPECT_EQ(timeline->windowDurationSeconds(), 180);
 }
 
 }  // namespace
