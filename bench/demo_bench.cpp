@@ -3,14 +3,12 @@
 #include <chrono>
 
 #include "core/wifi/DemoData.hpp"
-#include "core/wifi/OUIRegistry.hpp"
 
 namespace orvanescope {
 namespace {
 
 // One demo tick: 14 records with 72 samples each, the base records already built.
 void BM_DemoAccessPoints(benchmark::State& state) {
-    OUIRegistry::configureShared({});
     benchmark::DoNotOptimize(OrvanescopeDemoData::baseAccessPoints());
     TimePoint at{std::chrono::seconds(1'789'945'200)};
     for (auto _ : state) {

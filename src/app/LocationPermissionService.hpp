@@ -16,6 +16,8 @@ namespace orvanescope {
 
 class LocationPermissionService final : public QObject {
     Q_OBJECT
+    Q_PROPERTY(orvanescope::LocationAuthorizationStatus authorizationStatus READ authorizationStatus NOTIFY
+                   authorizationStatusChanged)
 
 public:
     // The process-wide service over the platform's authority, built on first use. Call it first on the main

@@ -39,7 +39,7 @@ void enqueueOnMainThread(std::function<void()> task) {
     auto& queued = queuedDeliveries();
     std::lock_guard lock(queued.mutex);
     QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr) return;
+    if (app == nullptr) return;  // gone at shutdown: no event loop is left to deliver to
     queued.tasks.push_back(std::move(task));
     QMetaObject::invokeMethod(app, [] { runQueuedDeliveries(); }, Qt::QueuedConnection);
 }

@@ -27,6 +27,10 @@ class LocationPermissionService;
 
 class WiFiScannerService final : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool isScanning READ isScanning NOTIFY isScanningChanged)
+    Q_PROPERTY(orvanescope::HardwareTelemetry telemetry READ telemetry NOTIFY telemetryChanged)
+    Q_PROPERTY(std::vector<orvanescope::WiFiAccessPoint> accessPoints READ accessPoints NOTIFY accessPointsChanged)
+    Q_PROPERTY(int scanCount READ scanCount NOTIFY scanCountChanged)
 
 public:
     static constexpr std::chrono::milliseconds defaultScanInterval{2500};

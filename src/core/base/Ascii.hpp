@@ -1,6 +1,8 @@
 #pragma once
 // ASCII-only text helpers: independent of the locale, leave other bytes alone.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,22 @@ constexpr bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 std::string asciiLowercased(std::string_view text);
 std::string asciiUppercased(std::string_view text);
 bool asciiEqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// Hash and equality of texts that differ only in ASCII letter case, for keys looked up without building a
+// lower-cased copy of each.
+struct AsciiCaseInsensitiveHash {
+    std::size_t operator()(std::string_view text) const {
+        std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+        for (const char c : text) {
+            hash ^= static_cast<unsigned char>(asciiLower(c));
+            hash *= 1099511628211ull;
+        }
+        return static_cast<std::size_t>(hash);
+    }
+};
+struct AsciiCaseInsensitiveEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return asciiEqualsIgnoringCase(a, b); }
+};
 
 // Removes blanks and tabs from both ends.
 std::string_view trimBlanks(std::string_view text);

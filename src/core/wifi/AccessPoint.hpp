@@ -48,7 +48,7 @@ struct WiFiAccessPoint {
     ChannelWidth width = ChannelWidth::twenty;
     int centerFrequency = 0; // MHz, of the primary channel
     std::string countryCode; // e.g. "US"; empty when unknown
-    std::string mode;        // PHY mode text such as "802.11ax/ac/n/a"; may be empty
+    std::string mode;        // PHY mode text such as "802.11a/n/ac/ax"; empty when no rule applies
     WiFiGeneration generation = WiFiGeneration::unknown;
     WiFiSecurity security = WiFiSecurity::unknown;
     std::string encryption;  // pairwise cipher text; may be empty

@@ -1,8 +1,10 @@
 #include "core/wifi/Color.hpp"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <cstdint>
 
-#include "core/base/Ascii.hpp"
 #include "core/base/Utf8.hpp"
 
 namespace orvanescope {
@@ -31,18 +33,35 @@ std::uint64_t leadingHexNumber(std::string_view text) {
     return value;
 }
 
+// Letters (with their combining marks) and digits of any script stay; everything else at the ends goes.
+bool isLetterOrDigit(UChar32 c) {
+    return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
+}
+
+std::string_view trimmedToLettersAndDigits(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t first = -1;  // where the first letter or digit starts
+    std::int32_t last = 0;    // where the last one ends
+    for (std::int32_t at = 0; at < length;) {
+        const std::int32_t start = at;
+        UChar32 c = 0;
+        U8_NEXT(bytes, at, length, c);
+        if (c < 0 || !isLetterOrDigit(c)) continue;
+        if (first < 0) first = start;
+        last = at;
+    }
+    if (first < 0) return {};
+    return text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first));
+}
+
 double channel(std::uint64_t value, int shift, std::uint64_t mask = 0xFF) {
     return static_cast<double>((value >> shift) & mask) / 255.0;
 }
 }  // namespace
 
 Color Color::fromHex(std::string_view text) {
-    // Non-ASCII characters are kept like letters; only ASCII punctuation,
-    // blanks and control characters are trimmed.
-    auto dropped = [](char c) { return static_cast<unsigned char>(c) < 0x80 && !isAsciiAlnum(c); };
-    while (!text.empty() && dropped(text.front())) text.remove_prefix(1);
-    while (!text.empty() && dropped(text.back())) text.remove_suffix(1);
-
+    text = trimmedToLettersAndDigits(text);
     const std::uint64_t value = leadingHexNumber(text);
     switch (utf8CodePointCount(text).value_or(text.size())) {
         case 8:

@@ -31,8 +31,9 @@ struct Color {
     double opacity = 1;
 
     // Reads "#RGB", "#RRGGBB" or "#AARRGGBB" (either case). Characters that are
-    // not letters or digits are dropped from both ends first; the number of
-    // characters left picks the layout, and any other length gives opaque black.
+    // not letters or digits (of any script) are dropped from both ends first; the
+    // number of characters left picks the layout, and any other length gives
+    // opaque black.
     // A text that does not start with a hex digit reads as the number 0.
     static Color fromHex(std::string_view text);
 

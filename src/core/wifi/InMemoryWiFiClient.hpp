@@ -33,17 +33,26 @@ public:
         return state_;
     }
 
-    std::optional<std::string> interfaceName() const override { return state().interfaceName; }
-    std::optional<std::string> ssid() const override { return state().ssid; }
-    std::optional<std::string> bssid() const override { return state().bssid; }
-    int rssi() const override { return state().rssi; }
-    int noise() const override { return state().noise; }
-    double transmitRate() const override { return state().transmitRate; }
-    std::optional<PlatformChannel> channel() const override { return state().channel; }
-    int activePHYMode() const override { return state().activePHYMode; }
-    std::optional<std::vector<PlatformNetwork>> scanForNetworks() const override { return state().networks; }
+    // Each reads one value under the lock, so a pass over a large recorded scan copies the networks once.
+    std::optional<std::string> interfaceName() const override { return read(&InMemoryInterfaceState::interfaceName); }
+    std::optional<std::string> ssid() const override { return read(&InMemoryInterfaceState::ssid); }
+    std::optional<std::string> bssid() const override { return read(&InMemoryInterfaceState::bssid); }
+    int rssi() const override { return read(&InMemoryInterfaceState::rssi); }
+    int noise() const override { return read(&InMemoryInterfaceState::noise); }
+    double transmitRate() const override { return read(&InMemoryInterfaceState::transmitRate); }
+    std::optional<PlatformChannel> channel() const override { return read(&InMemoryInterfaceState::channel); }
+    int activePHYMode() const override { return read(&InMemoryInterfaceState::activePHYMode); }
+    std::optional<std::vector<PlatformNetwork>> scanForNetworks() const override {
+        return read(&InMemoryInterfaceState::networks);
+    }
 
 private:
+    template <typename T>
+    T read(T InMemoryInterfaceState::*field) const {
+        std::lock_guard lock(mutex_);
+        return state_.*field;
+    }
+
     mutable std::mutex mutex_;
     InMemoryInterfaceState state_;
 };

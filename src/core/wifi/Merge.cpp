@@ -12,9 +12,16 @@
 namespace orvanescope {
 namespace {
 
-void keepNewest(std::vector<SignalSample>& history, std::size_t maxHistory) {
-    if (history.size() > maxHistory)
-        history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(history.size() - maxHistory));
+// Appends `sample` and keeps the newest `maxHistory` samples. The oldest go first, so a full history never
+// grows past its capacity and is not reallocated on every pass.
+void appendKeepingNewest(std::vector<SignalSample>& history, const SignalSample& sample, std::size_t maxHistory) {
+    if (maxHistory == 0) {
+        history.clear();
+        return;
+    }
+    if (history.size() >= maxHistory)
+        history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(history.size() - maxHistory + 1));
+    history.push_back(sample);
 }
 
 bool isPlaceholderBSSID(std::string_view bssid) {
@@ -29,18 +36,14 @@ std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> exis
                                                std::chrono::duration<double> graceInterval, std::size_t maxHistory) {
     constexpr std::size_t none = static_cast<std::size_t>(-1);
 
-    std::vector<std::string> existingKeys;
-    existingKeys.reserve(existing.size());
-    for (const auto& record : existing) existingKeys.push_back(asciiLowercased(record.bssid));
-    std::vector<std::string> scannedKeys;
-    scannedKeys.reserve(scanned.size());
-    for (const auto& record : scanned) scannedKeys.push_back(asciiLowercased(record.bssid));
-
-    std::unordered_map<std::string_view, std::size_t> existingIndex;
+    // Keyed by views of the records' own BSSIDs, compared without letter case, so no key is copied. The
+    // existing records keep their BSSIDs until the index is no longer used; the seen keys view the result's
+    // records, which stay in place because the result never grows past its reserve.
+    using Index = std::unordered_map<std::string_view, std::size_t, AsciiCaseInsensitiveHash, AsciiCaseInsensitiveEqual>;
+    using KeySet = std::unordered_set<std::string_view, AsciiCaseInsensitiveHash, AsciiCaseInsensitiveEqual>;
+    Index existingIndex;
     existingIndex.reserve(existing.size());
-    for (std::size_t i = 0; i < existing.size(); ++i) existingIndex.insert_or_assign(existingKeys[i], i);
-    const std::unordered_set<std::string_view> seen(scannedKeys.begin(), scannedKeys.end());
-
+    for (std::size_t i = 0; i < existing.size(); ++i) existingIndex.insert_or_assign(existing[i].bssid, i);
     // Which result record took over an existing record's history, so that a second scanned record with the
     // same key (the scan pass never makes one, but the merge does not rely on that) still gets that history
     // instead of the moved-from remains.
@@ -48,14 +51,16 @@ std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> exis
 
     std::vector<WiFiAccessPoint> result;
     result.reserve(scanned.size() + existing.size());
+    KeySet seen;
+    seen.reserve(scanned.size());
 
     for (std::size_t s = 0; s < scanned.size(); ++s) {
         WiFiAccessPoint& record = scanned[s];
-        auto sample = SignalSample::make(now, record.signal, record.noise);
-        const auto match = existingIndex.find(scannedKeys[s]);
+        const auto match = existingIndex.find(record.bssid);
         if (match == existingIndex.end()) {
-            if (record.history.empty()) record.history.push_back(sample);
+            if (record.history.empty()) record.history.push_back(SignalSample::make(now, record.signal, record.noise));
             result.push_back(std::move(record));
+            seen.insert(result.back().bssid);
             continue;
         }
 
@@ -68,15 +73,15 @@ std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> exis
             record.history = result[takenOverBy[e]].history;
             if (!record.history.empty()) record.history.pop_back();
         }
-        record.history.push_back(sample);
-        keepNewest(record.history, maxHistory);
+        appendKeepingNewest(record.history, SignalSample::make(now, record.signal, record.noise), maxHistory);
         record.annotations = existing[e].annotations;
         result.push_back(std::move(record));
+        seen.insert(result.back().bssid);
     }
 
     for (std::size_t e = 0; e < existing.size(); ++e) {
         WiFiAccessPoint& previous = existing[e];
-        if (seen.contains(existingKeys[e]) || isPlaceholderBSSID(previous.bssid) || previous.history.empty()) continue;
+        if (seen.contains(previous.bssid) || isPlaceholderBSSID(previous.bssid) || previous.history.empty()) continue;
         const std::chrono::duration<double> age = now - previous.history.back().timestamp;
         if (age > graceInterval) continue;
         previous.isCurrentNetwork = false;

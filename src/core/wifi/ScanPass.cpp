@@ -174,8 +174,10 @@ ScanPassResult runScanPass(const WiFiClient& client, bool locationAuthorized, Ti
     const auto networks = interface->scanForNetworks();
     if (!networks) return result;
 
+    // BSSIDs taken in this pass, ignoring letter case: views of the records' own, which stay in place because
+    // the list never grows past its reserve.
     result.accessPoints.reserve(networks->size());
-    std::unordered_set<std::string> taken;
+    std::unordered_set<std::string_view, AsciiCaseInsensitiveHash, AsciiCaseInsensitiveEqual> taken;
     taken.reserve(networks->size());
     for (std::size_t i = 0; i < networks->size(); ++i) {
         const PlatformNetwork& network = (*networks)[i];
@@ -183,12 +185,13 @@ ScanPassResult runScanPass(const WiFiClient& client, bool locationAuthorized, Ti
         std::string bssid = network.bssid && !network.bssid->empty()
                                 ? *network.bssid
                                 : placeholderBSSID(locationAuthorized, channel, i + 1);
-        if (!taken.insert(asciiLowercased(bssid)).second) continue;
+        if (taken.contains(bssid)) continue;
 
         const bool current = isCurrentNetwork(network, link, channel, result.telemetry.channel);
         auto record = makeRecord(network, std::move(bssid), locationAuthorized, current, passTime);
         if (current && record.generation != WiFiGeneration::unknown) result.telemetry.standard = record.generation;
         result.accessPoints.push_back(std::move(record));
+        taken.insert(result.accessPoints.back().bssid);
     }
     return result;
 }

@@ -18,6 +18,9 @@ TEST(ColorTest, FromHex) {
         {"FF9500", 1.0, 149 / 255.0, 0.0, 1.0},
         {"ff9500", 1.0, 149 / 255.0, 0.0, 1.0},
         {"  (#FF9500);  ", 1.0, 149 / 255.0, 0.0, 1.0},
+        {"\xC2\xA0\xC2\xAB#FF9500\xC2\xBB\t", 1.0, 149 / 255.0, 0.0, 1.0},  // no-break space, guillemets
+        {"#FF9500\xC3\xA9", 0.0, 0.0, 0.0, 1.0},  // a letter of any script stays: 7 characters
+        {"#F90\xE2\x80\xA6\xFF", 1.0, 0.6, 0.0, 1.0},  // an ellipsis and a stray byte at the end go
         {"#F90", 1.0, 0.6, 0.0, 1.0},
         {"#80FF0000", 1.0, 0.0, 0.0, 128 / 255.0},
         {"#00FF0000", 1.0, 0.0, 0.0, 0.0},
