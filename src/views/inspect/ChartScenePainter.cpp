@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <map>
 #include <tuple>
@@ -61,6 +60,24 @@ QPen pen(const QColor& color, double width, const std::optional<ChartDash>& dash
     return result;
 }
 
+// True when every turn along the closed outline goes the same way (collinear
+// points allowed); a clamped trapezoid at a tiny pane size can cross itself.
+bool isConvex(const std::vector<ChartPoint>& points) {
+    int sign = 0;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const ChartPoint& a = points[i];
+        const ChartPoint& b = points[(i + 1) % n];
+        const ChartPoint& c = points[(i + 2) % n];
+        const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        const int turn = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+        if (turn == 0) continue;
+        if (sign == 0) sign = turn;
+        if (turn != sign) return false;
+    }
+    return true;
+}
+
 QRectF centred(ChartPoint center, double width, double height) {
     return {center.x - width / 2, center.y - height / 2, width, height};
 }
@@ -71,8 +88,13 @@ struct ElementPainter {
     FontCache& fonts;
 
     void operator()(const ChartLine& line) const {
+        // Axis-parallel lines (grid, ticks, centre lines) are drawn crisp:
+        // antialiasing only blurs them, and it makes the dashes costly.
+        const bool axisParallel = line.from.x == line.to.x || line.from.y == line.to.y;
+        painter.setRenderHint(QPainter::Antialiasing, !axisParallel);
         painter.setPen(pen(resolve(line.color, palette), line.width, line.dash));
         painter.drawLine(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
+        painter.setRenderHint(QPainter::Antialiasing, true);
     }
     void operator()(const ChartRect& rect) const {
         if (rect.width <= 0 || rect.height <= 0) return;
@@ -87,13 +109,31 @@ struct ElementPainter {
     }
     void operator()(const ChartPolygon& polygon) const {
         if (polygon.points.empty()) return;
-        QPainterPath path;
-        path.moveTo(polygon.points.front().x, polygon.points.front().y);
-        for (std::size_t i = 1; i < polygon.points.size(); ++i) path.lineTo(polygon.points[i].x, polygon.points[i].y);
-        path.closeSubpath();
-        if (polygon.fill) painter.fillPath(path, resolve(*polygon.fill, palette));
-        if (polygon.stroke) painter.strokePath(path, pen(resolve(*polygon.stroke, palette), polygon.strokeWidth, {}));
+        QPolygonF points;
+        points.reserve(static_cast<qsizetype>(polygon.points.size()));
+        for (const ChartPoint& p : polygon.points) points.append(QPointF(p.x, p.y));
+        // Polygon calls rather than paths, and a fill without antialiasing
+        // under an outline that covers its edge: a thousand overlapping
+        // trapezoids otherwise spend most of a paint on edge coverage.
+        const bool outlined = polygon.stroke && polygon.strokeWidth >= 1;
+        if (polygon.fill) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(resolve(*polygon.fill, palette));
+            painter.setRenderHint(QPainter::Antialiasing, !outlined);
+            if (isConvex(polygon.points)) {
+                painter.drawConvexPolygon(points);
+            } else {
+                painter.drawPolygon(points);
+            }
+            painter.setRenderHint(QPainter::Antialiasing, true);
+        }
+        if (polygon.stroke) {
+            painter.setPen(pen(resolve(*polygon.stroke, palette), polygon.strokeWidth, {}));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolygon(points);
+        }
     }
+
     void operator()(const ChartText& text) const {
         const FontCache::Entry& entry = fonts[text.font];
         QString shown = toQString(text.text);
