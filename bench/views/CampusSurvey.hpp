@@ -1,6 +1,9 @@
 #pragma once
 // The survey the view benchmarks paint: a large campus of 1000 live access
-// points in one window's view model, and a full repaint of a widget offscreen.
+// points in one window's view model, a full repaint of a widget offscreen, and
+// the benchmark program's main.
+
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
@@ -87,5 +90,17 @@ struct Shown {
     View view;
     QImage image;
 };
+
+// The main of a view benchmark: the offscreen platform is picked before the
+// application starts.
+inline int runOffscreen(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace orvanescope::bench

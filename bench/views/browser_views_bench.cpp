@@ -62,12 +62,4 @@ BENCHMARK(BM_PaintAllFour)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace orvanescope
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvanescope::bench::runOffscreen(argc, argv); }
