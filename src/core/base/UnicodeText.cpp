@@ -40,6 +40,13 @@ std::string unicodeLowercased(std::string_view text) {
     return toUtf8(u);
 }
 
+std::string unicodeUppercased(std::string_view text) {
+    if (isAscii(text)) return asciiUppercased(text);
+    icu::UnicodeString u = fromUtf8(text);
+    u.toUpper(icu::Locale::getRoot());
+    return toUtf8(u);
+}
+
 std::string nfcNormalized(std::string_view text) {
     if (isAscii(text)) return std::string(text);
     UErrorCode status = U_ZERO_ERROR;

@@ -12,6 +12,8 @@ namespace orvanescope {
 // Full Unicode lower-case mapping, independent of the user's locale
 // ("İ" becomes "i̇", "ΣΑ" becomes "σα"). ASCII text takes a fast path.
 std::string unicodeLowercased(std::string_view text);
+// Full Unicode upper-case mapping, independent of the user's locale ("ß" becomes "SS").
+std::string unicodeUppercased(std::string_view text);
 
 // Canonical composition (NFC).
 std::string nfcNormalized(std::string_view text);
