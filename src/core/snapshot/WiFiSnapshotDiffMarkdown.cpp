@@ -5,6 +5,7 @@
 
 #include "core/base/NumberText.hpp"
 #include "core/snapshot/ReportText.hpp"
+#include "core/snapshot/SnapshotComparison.hpp"
 #include "core/snapshot/WiFiSnapshotDiff.hpp"
 
 namespace orvanescope {
@@ -27,14 +28,7 @@ std::string_view tag(WiFiSnapshotDiff::AssessmentDelta::DeltaKind kind) {
     return "";
 }
 
-std::string signedDifference(std::int64_t d) {
-    // Appended rather than prefixed: g++ 12 at -O3 warns falsely about `"+" + std::string`.
-    std::string text = d >= 0 ? "+" : "";
-    text += formatInt(d);
-    return text;
-}
-
-std::string channelCell(const WiFiSnapshotDiff::APDelta& a) {
+std::string markdownChannelCell(const WiFiSnapshotDiff::APDelta& a) {
     if (a.baseChannel && a.compChannel) {
         if (*a.baseChannel != *a.compChannel) {
             return "Ch " + formatInt(*a.baseChannel) + std::string(arrow) + "Ch " + formatInt(*a.compChannel);
@@ -46,7 +40,7 @@ std::string channelCell(const WiFiSnapshotDiff::APDelta& a) {
     return std::string(missing);
 }
 
-std::string signalCell(const WiFiSnapshotDiff::APDelta& a) {
+std::string markdownSignalCell(const WiFiSnapshotDiff::APDelta& a) {
     if (a.baseSignal && a.compSignal) {
         if (a.signalDelta) {
             return formatInt(*a.baseSignal) + std::string(arrow) + formatInt(*a.compSignal) + " dBm (" +
@@ -95,7 +89,7 @@ std::string WiFiSnapshotDiff::exportMarkdownReport(const DateFormatter& dates, T
     lines.push_back("| --- | --- | --- | --- | --- | --- |");
     for (const APDelta& a : apDeltas_) {
         lines.push_back("| " + std::string(rawValue(a.kind)) + " | " + tableCell(a.ssid) + " | `" +
-                        tableCell(a.bssid) + "` | " + channelCell(a) + " | " + signalCell(a) + " | " +
+                        tableCell(a.bssid) + "` | " + markdownChannelCell(a) + " | " + markdownSignalCell(a) + " | " +
                         tableCell(a.vendor) + " |");
     }
 

@@ -7,6 +7,7 @@
 
 #include "core/snapshot/SnapshotFile.hpp"
 #include "core/snapshot/SnapshotFixtures.hpp"
+#include "support/TempFolder.hpp"
 
 namespace orvanescope {
 namespace {
@@ -15,19 +16,10 @@ namespace fs = std::filesystem;
 
 class SnapshotFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("orvanescope-snapshot-file-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    fs::path write(const std::string& name, const std::string& contents) {
-        const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << contents;
-        return path;
-    }
+    fs::path write(const std::string& name, const std::string& contents) { return folder_.write(name, contents); }
 
-    fs::path folder_;
+    testing::TempFolder folder_{"snapshot-file"};
 };
 
 TEST_F(SnapshotFileTest, ReadsAWholeSnapshotFile) {
@@ -46,7 +38,7 @@ TEST_F(SnapshotFileTest, RefusesWhatIsNotASmallRegularFile) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(readSnapshotFile(fifo).error, "not a regular file");
     EXPECT_EQ(readSnapshotFile("/dev/null").error, "not a regular file");
-    EXPECT_EQ(readSnapshotFile(folder_).error, "is a folder, not a file");
+    EXPECT_EQ(readSnapshotFile(folder_.path()).error, "is a folder, not a file");
     EXPECT_FALSE(readSnapshotFile(folder_ / "missing.json").error.empty());
     EXPECT_FALSE(readSnapshotFile(folder_ / "missing.json").ok());
 

@@ -1,0 +1,81 @@
+#pragma once
+// What the network details panel shows of one access point: the twenty
+// labelled values of its grid, and the geometry of its two small charts (the
+// signal sparkline and the mini channel chart). Missing values are written
+// out in words, never left blank.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/wifi/AccessPoint.hpp"
+#include "core/wifi/Color.hpp"
+
+namespace orvanescope {
+
+inline constexpr std::string_view kNotReported = "Not reported";
+inline constexpr std::string_view kNotBroadcast = "Not broadcast";
+inline constexpr std::string_view kNetworkDetailsEmptyText = "Select a network from the list to view more details.";
+
+struct DetailRow {
+    std::string label;  // without the colon
+    std::string value;
+    bool isLink = false;  // only colours the value
+
+    friend bool operator==(const DetailRow&, const DetailRow&) = default;
+};
+
+inline constexpr int kDetailColumnCount = 4;
+inline constexpr int kDetailRowsPerColumn = 5;
+using DetailColumn = std::array<DetailRow, kDetailRowsPerColumn>;
+
+// The grid, column by column, each column top to bottom.
+std::array<DetailColumn, kDetailColumnCount> networkDetailColumns(const WiFiAccessPoint& ap);
+
+// "2.4 GHz ISM", "5 GHz UNII", "6 GHz UNII".
+std::string bandDetailText(WiFiBand band);
+
+struct PlotPoint {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const PlotPoint&, const PlotPoint&) = default;
+};
+
+// A dBm label at the left edge of the sparkline, centred on (x, y).
+struct LevelLabel {
+    int dBm = 0;
+    std::string text;
+    PlotPoint centre;
+    NamedColor color = NamedColor::green;
+};
+
+inline constexpr double kMiniChartHeight = 75;
+
+// The five labels, -10 to -90 dBm in steps of 20, on the shared signal scale.
+std::vector<LevelLabel> sparklineLevelLabels(double plotHeight);
+
+// One point per sample, equally spaced by index from x = 24 to x = w - 4,
+// oldest first; fewer than two samples give no trace. Not clamped.
+std::vector<PlotPoint> sparklineTrace(const std::vector<SignalSample>& history, double plotWidth, double plotHeight);
+
+// One column of the mini channel chart: a bar standing on its label.
+struct ChannelColumn {
+    int channel = 0;
+    bool marked = false;
+    double x = 0;          // left edge of the column
+    double barWidth = 0;   // 0 when the plot is too narrow for eleven bars
+    double barHeight = 0;
+    Tint barColor;
+    std::string label;
+    Tint labelColor;
+};
+
+inline constexpr int kMiniChannelCount = 11;
+
+// Channels 1 to 11, left to right, 4 apart and centred in the plot. The bars
+// are a fixed pattern (odd taller than even), not a count of anything; the
+// access point's channel number is marked whatever its band.
+std::vector<ChannelColumn> miniChannelColumns(int channel, double plotWidth, double plotHeight);
+
+}  // namespace orvanescope

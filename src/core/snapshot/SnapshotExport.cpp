@@ -1,0 +1,41 @@
+#include "core/snapshot/SnapshotExport.hpp"
+
+#include "core/base/NumberText.hpp"
+
+namespace orvanescope {
+
+std::string_view rawValue(SnapshotExportFormat format) {
+    switch (format) {
+        case SnapshotExportFormat::text: return "Plain Text (.txt)";
+        case SnapshotExportFormat::json: return "JSON Data (.json)";
+    }
+    return "";
+}
+
+std::string_view fileExtension(SnapshotExportFormat format) {
+    return format == SnapshotExportFormat::json ? ".json" : ".txt";
+}
+
+std::string snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
+                                  SnapshotExportFormat format) {
+    return snapshotExportContent(snapshot, redacted, format, DateFormatter());
+}
+
+std::string snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
+                                  SnapshotExportFormat format, const DateFormatter& dates) {
+    const WiFiEnvironmentSnapshot shown = redacted ? snapshot.redacted() : snapshot;
+    return format == SnapshotExportFormat::json ? shown.exportJSON() : shown.exportText(dates);
+}
+
+long long unixSeconds(TimePoint time) {
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+std::string snapshotExportFileName(SnapshotExportFormat format, TimePoint now) {
+    std::string name = "wifi-spectrum-snapshot-";
+    name += formatInt(unixSeconds(now));
+    name += fileExtension(format);
+    return name;
+}
+
+}  // namespace orvanescope

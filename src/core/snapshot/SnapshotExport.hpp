@@ -1,0 +1,39 @@
+#pragma once
+// What the export sheet previews, copies and saves, and the file name it
+// proposes.
+
+#include <string>
+#include <string_view>
+
+#include "core/base/EnumText.hpp"
+#include "core/base/Time.hpp"
+#include "core/snapshot/WiFiEnvironmentSnapshot.hpp"
+
+namespace orvanescope {
+
+enum class SnapshotExportFormat { text, json };
+
+// "Plain Text (.txt)", "JSON Data (.json)": also the picker's segment titles.
+std::string_view rawValue(SnapshotExportFormat format);
+// ".txt", ".json".
+std::string_view fileExtension(SnapshotExportFormat format);
+
+template <> struct EnumTraits<SnapshotExportFormat> {
+    static constexpr std::array cases{SnapshotExportFormat::text, SnapshotExportFormat::json};
+};
+
+// The snapshot, masked first when `redacted`, as the text report or the
+// snapshot file text.
+std::string snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
+                                  SnapshotExportFormat format);
+std::string snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
+                                  SnapshotExportFormat format, const DateFormatter& dates);
+
+// Whole seconds since the Unix epoch, the fraction dropped.
+long long unixSeconds(TimePoint time);
+
+// "wifi-spectrum-snapshot-<unix seconds><extension>", named after the moment
+// of the save, not the capture.
+std::string snapshotExportFileName(SnapshotExportFormat format, TimePoint now);
+
+}  // namespace orvanescope

@@ -1,0 +1,26 @@
+#include "views/inspect/BottomDetailPanes.hpp"
+
+#include <QWidget>
+
+#include "views/inspect/AdvancedDetailsView.hpp"
+#include "views/inspect/NetworkDetailsView.hpp"
+
+namespace orvanescope {
+
+QWidget* makeBottomDetailPane(BottomDetailViewMode mode, OrvanescopeViewModel& vm, QWidget* parent) {
+    switch (mode) {
+        case BottomDetailViewMode::networkDetails:
+            return new NetworkDetailsView(vm, parent);
+        case BottomDetailViewMode::signalStrength:
+            return new QWidget(parent);
+        case BottomDetailViewMode::spectrum245:
+            return new QWidget(parent);
+        case BottomDetailViewMode::spectrum6:
+            return new QWidget(parent);
+        case BottomDetailViewMode::advancedDetails:
+            return new AdvancedDetailsView(vm, parent);
+    }
+    return new QWidget(parent);
+}
+
+}  // namespace orvanescope

@@ -1,0 +1,75 @@
+#include "views/inspect/InspectWidgets.hpp"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "views/common/Fonts.hpp"
+#include "views/common/Palette.hpp"
+#include "views/common/QtText.hpp"
+#include "views/common/Symbols.hpp"
+
+namespace orvanescope {
+
+QPalette darkSurfacePalette(const QPalette& base) {
+    QPalette palette = base;
+    const QColor text(235, 235, 235);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, QColor(30, 30, 30));
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Base, QColor(44, 44, 46));
+        palette.setColor(group, QPalette::AlternateBase, QColor(52, 52, 54));
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Button, QColor(58, 58, 60));
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::PlaceholderText, QColor(150, 150, 150));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Window, QColor(30, 30, 30));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(44, 44, 46));
+    return palette;
+}
+
+QLabel* makePlainLabel(const QString& text, const QFont& font, Tint color, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    setLabelTint(label, color);
+    return label;
+}
+
+void setLabelTint(QLabel* label, Tint color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, qColor(color, palette));
+    label->setPalette(palette);
+}
+
+SymbolView::SymbolView(std::string symbol, double size, Tint color, QWidget* parent)
+    : QWidget(parent), symbol_(std::move(symbol)), size_(size), color_(color) {
+    const int side = static_cast<int>(std::ceil(symbolExtent(size_)));
+    setFixedSize(side, side);
+}
+
+void SymbolView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawSymbol(painter, QRectF(rect()), symbol_, size_, qColor(color_, palette()));
+}
+
+QWidget* makeCenteredPrompt(std::string_view symbol, std::string_view text, QWidget* parent) {
+    auto* prompt = new QWidget(parent);
+    auto* column = new QVBoxLayout(prompt);
+    column->setSpacing(8);
+    column->addStretch(1);
+    column->addWidget(new SymbolView(std::string(symbol), 32, {NamedColor::secondary}, prompt), 0, Qt::AlignHCenter);
+    auto* label = makePlainLabel(toQString(text), systemFont(12), {NamedColor::secondary}, prompt);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    column->addWidget(label, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return prompt;
+}
+
+}  // namespace orvanescope

@@ -1,0 +1,91 @@
+#pragma once
+// What the two snapshot sheets share: their text styles, plain-text labels in
+// a named colour, a segmented picker, the file choice (replaceable, so that
+// tests never wait on a dialog) and the atomic text write.
+
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/browser/TableCells.hpp"
+#include "core/wifi/Color.hpp"
+
+class QLabel;
+
+namespace orvanescope {
+
+// The platform text styles, as pixel sizes.
+namespace textStyle {
+inline constexpr double title3 = 15;
+inline constexpr double callout = 12;
+inline constexpr double subheadline = 11;
+inline constexpr double caption = 10;
+inline constexpr double caption2 = 10;
+}  // namespace textStyle
+
+// A label that never interprets its text as rich text.
+QLabel* makeSheetLabel(const QString& text, const QFont& font, Tint color, QWidget* parent);
+void setTextColor(QWidget* widget, Tint color);
+
+// A button with a symbol before its text. Prominent buttons carry the accent.
+QPushButton* makeSymbolButton(std::string_view symbol, const QString& text, bool prominent, QWidget* parent);
+void setSymbolButton(QPushButton* button, std::string_view symbol, const QString& text);
+
+// A row of exclusive segments of equal width, one per title; a title too long
+// for its segment is cut with an ellipsis. Clicks and the arrow keys choose.
+class SegmentedPicker : public QWidget {
+    Q_OBJECT
+public:
+    SegmentedPicker(const QStringList& titles, QWidget* parent = nullptr);
+    int currentIndex() const { return current_; }
+    void setCurrentIndex(int index);
+    int count() const { return static_cast<int>(titles_.size()); }
+    QString title(int index) const { return titles_.value(index); }
+    QRectF segmentRect(int index) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void currentIndexChanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QStringList titles_;
+    int current_ = 0;
+};
+
+// One request for a file: to open an existing one, or a place to save.
+struct FileChoice {
+    enum class Mode { open, save };
+    Mode mode = Mode::open;
+    QString title;
+    QString proposedName;
+    QString acceptLabel;
+    QStringList nameFilters;
+    // Modal choices block the sheet until they close; the others leave it usable.
+    bool modal = true;
+};
+
+// Shows the choice and calls `chosen` with the path once, only when the user
+// confirmed one; never blocks the caller.
+using FileChooser =
+    std::function<void(QWidget* parent, const FileChoice& choice, std::function<void(const QString& path)> chosen)>;
+FileChooser dialogFileChooser();
+
+// Writes the text aside and moves it into place, replacing an existing file;
+// false when any step failed (the old file then stays whole).
+bool writeTextAtomically(const QString& path, const std::string& text);
+
+}  // namespace orvanescope

@@ -1,0 +1,161 @@
+#include "views/snapshot/WiFiSnapshotExportView.hpp"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "views/common/Fonts.hpp"
+#include "views/common/Palette.hpp"
+#include "views/common/QtText.hpp"
+#include "views/common/RoundedPanel.hpp"
+
+namespace orvanescope {
+
+WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot, QWidget* parent)
+    : QDialog(parent), snapshot_(std::move(snapshot)) {
+    setWindowTitle(QStringLiteral("Export Snapshot"));
+    setFixedSize(720, 520);
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(20, 20, 20, 20);
+    stack->setSpacing(16);
+
+    auto* header = new QHBoxLayout;
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    titles->addWidget(makeSheetLabel(QStringLiteral("Wi-Fi Spectrum & RF Snapshot"),
+                                     systemFont(textStyle::title3, FontWeight::bold), {NamedColor::primary}, this));
+    titles->addWidget(makeSheetLabel(
+        QStringLiteral("Timestamped capture of current wireless link, observed channels, and diagnostic issues."),
+        systemFont(textStyle::caption), {NamedColor::secondary}, this));
+    header->addLayout(titles);
+    header->addStretch(1);
+    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    done->setObjectName(QStringLiteral("doneButton"));
+    done->setDefault(true);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    header->addWidget(done);
+    stack->addLayout(header);
+
+    stack->addWidget(makeHorizontalDivider(this));
+
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(16);
+    auto* formatRow = new QHBoxLayout;
+    formatRow->setSpacing(6);
+    formatRow->addWidget(
+        makeSheetLabel(QStringLiteral("Format"), systemFont(textStyle::callout), {NamedColor::primary}, this));
+    QStringList formatTitles;
+    for (ExportFormat format : allCases<ExportFormat>()) formatTitles << toQString(rawValue(format));
+    formatPicker_ = new SegmentedPicker(formatTitles, this);
+    formatPicker_->setFixedWidth(240);
+    connect(formatPicker_, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
+        setExportFormat(allCases<ExportFormat>()[static_cast<std::size_t>(index)]);
+    });
+    formatRow->addWidget(formatPicker_);
+    controls->addLayout(formatRow);
+
+    redactToggle_ = new QCheckBox(QStringLiteral("Redact SSIDs && BSSIDs"), this);
+    redactToggle_->setFont(systemFont(textStyle::callout));
+    redactToggle_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    redactToggle_->setChecked(isRedacted_);
+    connect(redactToggle_, &QCheckBox::toggled, this, &WiFiSnapshotExportView::setRedacted);
+    controls->addWidget(redactToggle_);
+    controls->addStretch(1);
+
+    copyButton_ = makeSymbolButton("doc.on.doc", QStringLiteral("Copy to Clipboard"), false, this);
+    copyButton_->setObjectName(QStringLiteral("copyButton"));
+    connect(copyButton_, &QPushButton::clicked, this, &WiFiSnapshotExportView::copyToClipboard);
+    controls->addWidget(copyButton_);
+    saveButton_ = makeSymbolButton("arrow.down.doc", QStringLiteral("Save File\u2026"), true, this);
+    saveButton_->setObjectName(QStringLiteral("saveButton"));
+    connect(saveButton_, &QPushButton::clicked, this, &WiFiSnapshotExportView::saveToFile);
+    controls->addWidget(saveButton_);
+    stack->addLayout(controls);
+
+    auto* previewPanel = new RoundedPanel(Tint{NamedColor::controlBackground}, 6, this);
+    auto* previewLayout = new QVBoxLayout(previewPanel);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    preview_ = new QPlainTextEdit(previewPanel);
+    preview_->setObjectName(QStringLiteral("preview"));
+    preview_->setReadOnly(true);
+    preview_->setFrameShape(QFrame::NoFrame);
+    preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    preview_->setFont(systemFont(11, FontWeight::regular, true));
+    preview_->document()->setDocumentMargin(12);
+    preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QPalette previewPalette = preview_->palette();
+    previewPalette.setColor(QPalette::Base, qColor(NamedColor::controlBackground, previewPalette));
+    preview_->setPalette(previewPalette);
+    previewLayout->addWidget(preview_);
+    stack->addWidget(previewPanel, 1);
+
+    render();
+}
+
+std::string WiFiSnapshotExportView::exportContent() const {
+    return snapshotExportContent(snapshot_, isRedacted_, exportFormat_);
+}
+
+void WiFiSnapshotExportView::setRedacted(bool redacted) {
+    if (isRedacted_ == redacted) return;
+    isRedacted_ = redacted;
+    render();
+}
+
+void WiFiSnapshotExportView::setExportFormat(ExportFormat format) {
+    if (exportFormat_ == format) return;
+    exportFormat_ = format;
+    render();
+}
+
+void WiFiSnapshotExportView::copyToClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(toQString(exportContent()));
+    copied_ = true;
+    render();
+    // Every press schedules its own reset; the first one due ends the confirmation.
+    QTimer::singleShot(copyConfirmationMs_, this, [this] {
+        copied_ = false;
+        render();
+    });
+}
+
+void WiFiSnapshotExportView::saveToFile() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::save;
+    choice.proposedName = toQString(snapshotExportFileName(exportFormat_, Clock::now()));
+    choice.modal = false;
+    QPointer<WiFiSnapshotExportView> self(this);
+    chooser_(this, choice, [self](const QString& path) {
+        if (!self) return;
+        // A failed write leaves no message, as the sheet has none; the old file stays whole.
+        static_cast<void>(writeTextAtomically(path, self->exportContent()));
+    });
+}
+
+QString WiFiSnapshotExportView::previewText() const { return preview_->toPlainText(); }
+
+QString WiFiSnapshotExportView::copyButtonText() const { return copyButton_->text(); }
+
+void WiFiSnapshotExportView::render() {
+    formatPicker_->setCurrentIndex(exportFormat_ == ExportFormat::json ? 1 : 0);
+    redactToggle_->setChecked(isRedacted_);
+    if (copied_) {
+        setSymbolButton(copyButton_, "checkmark", QStringLiteral("Copied!"));
+    } else {
+        setSymbolButton(copyButton_, "doc.on.doc", QStringLiteral("Copy to Clipboard"));
+    }
+    const QString content = toQString(exportContent());
+    if (preview_->toPlainText() != content) preview_->setPlainText(content);
+}
+
+}  // namespace orvanescope

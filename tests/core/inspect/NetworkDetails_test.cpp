@@ -1,0 +1,190 @@
+#include "core/inspect/NetworkDetails.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orvanescope {
+namespace {
+
+WiFiAccessPoint sampleAccessPoint() {
+    WiFiAccessPoint ap;
+    ap.bssid = "aa:BB:cc:00:11:22";
+    ap.ssid = "Lab";
+    ap.vendor = "Acme Radio";
+    ap.signal = -62;
+    ap.noise = -95;
+    ap.channel = 36;
+    ap.band = WiFiBand::five;
+    ap.width = ChannelWidth::eighty;
+    ap.centerFrequency = 5180;
+    ap.countryCode = "DE";
+    ap.mode = "802.11a/n/ac/ax";
+    ap.security = WiFiSecurity::wpa3Personal;
+    ap.encryption = "CCMP";
+    ap.maxRate = 1201;
+    ap.beaconInterval = 100;
+    ap.utilization = 0;
+    ap.stations = 0;
+    return ap;
+}
+
+std::string valueOf(const WiFiAccessPoint& ap, const std::string& label) {
+    for (const DetailColumn& column : networkDetailColumns(ap)) {
+        for (const DetailRow& row : column) {
+            if (row.label == label) return row.value;
+        }
+    }
+    ADD_FAILURE() << "no row " << label;
+    return {};
+}
+
+TEST(NetworkDetailsTest, GridHasTheTwentyRowsInColumnOrderWithOnlyVendorAsLink) {
+    const auto columns = networkDetailColumns(sampleAccessPoint());
+    const std::array<DetailColumn, 4> expected{{
+        {{{"SSID", "Lab"}, {"BSSID", "aa:BB:cc:00:11:22"}, {"Vendor", "Acme Radio", true},
+          {"Signal Quality", "Good"}, {"Signal", "-62 dBm"}}},
+        {{{"Band", "5 GHz UNII"}, {"Mode", "802.11a/n/ac/ax"}, {"Max Rate", "1201 Mbps (theoretical)"},
+          {"Channel", "36"}, {"Noise", "-95 dBm"}}},
+        {{{"Type", "Infrastructure"}, {"Security", "WPA3 (SAE)"}, {"Encryption", "CCMP"},
+          {"Channel Width", "80 MHz"}, {"SNR", "33 dB"}}},
+        {{{"BSS Load", "0% channel load"}, {"Stations", "0 connected"}, {"Beacon Int", "102.4 ms"},
+          {"Center Freq", "5180 MHz"}, {"Country", "DE"}}},
+    }};
+    EXPECT_EQ(columns, expected);
+}
+
+TEST(NetworkDetailsTest, MissingValuesAreWrittenOut) {
+    WiFiAccessPoint ap = sampleAccessPoint();
+    ap.mode.clear();
+    ap.encryption.clear();
+    ap.countryCode.clear();
+    ap.maxRate = 0;
+    ap.beaconInterval = 0;
+    ap.utilization.reset();
+    ap.stations.reset();
+    const struct {
+        const char* label;
+        const char* value;
+    } cases[] = {{"Mode", "Not reported"},      {"Encryption", "Not reported"}, {"Max Rate", "Not reported"},
+                 {"Beacon Int", "Not reported"}, {"Country", "Not broadcast"}, {"BSS Load", "Not broadcast"},
+                 {"Stations", "Not broadcast"}};
+    for (const auto& c : cases) EXPECT_EQ(valueOf(ap, c.label), c.value) << c.label;
+
+    ap.maxRate = -3;
+    ap.beaconInterval = -1;
+    EXPECT_EQ(valueOf(ap, "Max Rate"), "Not reported");
+    EXPECT_EQ(valueOf(ap, "Beacon Int"), "Not reported");
+    ap.beaconInterval = 1;
+    ap.maxRate = 0.4;  // rounds to 0 yet is a reported rate
+    EXPECT_EQ(valueOf(ap, "Beacon Int"), "1.0 ms");
+    EXPECT_EQ(valueOf(ap, "Max Rate"), "0 Mbps (theoretical)");
+}
+
+TEST(NetworkDetailsTest, SignalQualityBoundaries) {
+    const struct {
+        int signal;
+        const char* quality;
+    } cases[] = {{-55, "Excellent"}, {-30, "Excellent"}, {-56, "Good"}, {-68, "Good"},
+                 {-69, "Fair"},      {-80, "Fair"},      {-81, "Poor"}, {-100, "Poor"}};
+    for (const auto& c : cases) {
+        WiFiAccessPoint ap = sampleAccessPoint();
+        ap.signal = c.signal;
+        EXPECT_EQ(valueOf(ap, "Signal Quality"), c.quality) << c.signal;
+    }
+}
+
+TEST(NetworkDetailsTest, SSIDAndBandTexts) {
+    WiFiAccessPoint ap = sampleAccessPoint();
+    ap.ssid.clear();
+    EXPECT_EQ(valueOf(ap, "SSID"), "Hidden Network");
+    ap.ssid = "Lab";
+    ap.isHidden = true;
+    EXPECT_EQ(valueOf(ap, "SSID"), "Hidden Network");
+    ap.isHidden = false;
+    ap.ssid = "<Hidden Network>";  // the scan engine's placeholder stays as it is
+    EXPECT_EQ(valueOf(ap, "SSID"), "<Hidden Network>");
+
+    EXPECT_EQ(bandDetailText(WiFiBand::twoPointFour), "2.4 GHz ISM");
+    EXPECT_EQ(bandDetailText(WiFiBand::five), "5 GHz UNII");
+    EXPECT_EQ(bandDetailText(WiFiBand::six), "6 GHz UNII");
+    EXPECT_EQ(bandDetailText(WiFiBand::all), "All UNII");
+}
+
+TEST(NetworkDetailsTest, SparklineLevelLabels) {
+    const auto labels = sparklineLevelLabels(75);
+    ASSERT_EQ(labels.size(), 5u);
+    const struct {
+        const char* text;
+        double y;
+        NamedColor color;
+    } expected[] = {{"-10", 0, NamedColor::green},
+                    {"-30", 18.75, NamedColor::green},
+                    {"-50", 37.5, NamedColor::green},
+                    {"-70", 56.25, NamedColor::yellow},
+                    {"-90", 75, NamedColor::red}};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(labels[i].text, expected[i].text);
+        EXPECT_DOUBLE_EQ(labels[i].centre.x, 12);
+        EXPECT_DOUBLE_EQ(labels[i].centre.y, expected[i].y) << expected[i].text;
+        EXPECT_EQ(labels[i].color, expected[i].color) << expected[i].text;
+    }
+}
+
+std::vector<SignalSample> samples(std::initializer_list<int> rssis) {
+    std::vector<SignalSample> history;
+    for (int rssi : rssis) history.push_back(SignalSample{{}, {}, rssi, -95});
+    return history;
+}
+
+TEST(NetworkDetailsTest, SparklineTraceByIndexAndUnclamped) {
+    EXPECT_TRUE(sparklineTrace({}, 440, 75).empty());
+    EXPECT_TRUE(sparklineTrace(samples({-50}), 440, 75).empty());
+    EXPECT_EQ(sparklineTrace(samples({-10, -90}), 440, 75), (std::vector<PlotPoint>{{24, 0}, {436, 75}}));
+    // Out-of-scale samples leave the plot on either side.
+    EXPECT_EQ(sparklineTrace(samples({-5, -50, -95}), 228, 80),
+              (std::vector<PlotPoint>{{24, -5}, {124, 40}, {224, 85}}));
+}
+
+TEST(NetworkDetailsTest, MiniChannelColumnsMarkTheChannelAgainstAFixedPattern) {
+    const auto columns = miniChannelColumns(6, 440, 75);
+    ASSERT_EQ(columns.size(), 11u);
+    for (const ChannelColumn& column : columns) {
+        SCOPED_TRACE(column.channel);
+        EXPECT_DOUBLE_EQ(column.barWidth, 36);
+        EXPECT_DOUBLE_EQ(column.x, 2 + (column.channel - 1) * 40);
+        if (column.channel == 6) {
+            EXPECT_TRUE(column.marked);
+            EXPECT_DOUBLE_EQ(column.barHeight, 60);
+            EXPECT_EQ(column.barColor, Tint{NamedColor::cyan});
+            EXPECT_EQ(column.label, "Ch 6");
+            EXPECT_EQ(column.labelColor, Tint{NamedColor::yellow});
+        } else {
+            EXPECT_FALSE(column.marked);
+            EXPECT_DOUBLE_EQ(column.barHeight, column.channel % 2 == 1 ? 41.25 : 30);
+            EXPECT_EQ(column.barColor, (Tint{NamedColor::gray, 0.4}));
+            EXPECT_EQ(column.label, std::to_string(column.channel));
+            EXPECT_EQ(column.labelColor, Tint{NamedColor::secondary});
+        }
+    }
+}
+
+TEST(NetworkDetailsTest, MiniChannelMarkIgnoresBandAndNarrowPlotsDrawNoBars) {
+    const auto markedOf = [](int channel) {
+        int marked = 0;
+        for (const ChannelColumn& column : miniChannelColumns(channel, 440, 75)) {
+            if (column.marked) marked = column.channel;
+        }
+        return marked;
+    };
+    EXPECT_EQ(markedOf(36), 0);
+    EXPECT_EQ(markedOf(1), 1);
+    EXPECT_EQ(markedOf(5), 5);
+    EXPECT_EQ(markedOf(11), 11);
+    EXPECT_EQ(markedOf(12), 0);
+
+    for (const ChannelColumn& column : miniChannelColumns(3, 20, 75)) EXPECT_DOUBLE_EQ(column.barWidth, 0);
+}
+
+}  // namespace
+}  // namespace orvanescope

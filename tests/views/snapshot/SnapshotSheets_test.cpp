@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "core/snapshot/SnapshotFixtures.hpp"
+#include "support/TempFolder.hpp"
+#include "views/browser/BrowserFixture.hpp"
+#include "views/common/PillButton.hpp"
+#include "views/shell/ContentPanels.hpp"
+#include "views/snapshot/APDeltaTableView.hpp"
+#include "views/snapshot/WiFiSnapshotCompareView.hpp"
+#include "views/snapshot/WiFiSnapshotExportView.hpp"
+
+namespace orvanescope {
+namespace {
+
+namespace fs = std::filesystem;
+using Format = WiFiSnapshotExportView::ExportFormat;
+using Filter = WiFiSnapshotCompareView::FilterKind;
+using Side = WiFiSnapshotCompareView::Side;
+
+// Stands in for the file dialog: answers each request with the next queued
+// path, or cancels when none is queued; what was asked is kept.
+struct ScriptedChooser {
+    std::deque<QString> answers;
+    std::vector<FileChoice> asked;
+    std::function<void(const QString&)> pending;  // the last request's answer, for late confirmation
+
+    FileChooser chooser() {
+        return [this](QWidget*, const FileChoice& choice, std::function<void(const QString&)> chosen) {
+            asked.push_back(choice);
+            pending = chosen;
+            if (answers.empty()) return;
+            const QString path = answers.front();
+            answers.pop_front();
+            chosen(path);
+        };
+    }
+};
+
+void choose(SegmentedPicker& picker, int index) {
+    testing::sendClick(&picker, picker.segmentRect(index).center());
+}
+
+std::string readFile(const fs::path& path) { return testing::TempFolder::read(path); }
+
+class SnapshotSheetTest : public testing::BrowserViewTest {
+protected:
+
+    fs::path write(const std::string& name, const std::string& contents) { return folder_.write(name, contents); }
+    static QString q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+    testing::TempFolder folder_{"sheets"};
+    ScriptedChooser files_;
+};
+
+TEST_F(SnapshotSheetTest, ExportPreviewFollowsFormatAndRedaction) {
+    const WiFiEnvironmentSnapshot snapshot = vm.createEnvironmentSnapshot();
+    ASSERT_FALSE(snapshot.accessPoints.empty());
+    WiFiSnapshotExportView sheet(snapshot);
+    sheet.show();
+
+    // A fresh sheet shows the masked text report.
+    EXPECT_TRUE(sheet.isRedacted());
+    EXPECT_EQ(sheet.exportFormat(), Format::text);
+    const std::string first = sheet.previewText().toStdString();
+    EXPECT_NE(first.find("[REDACTED_SSID]"), std::string::npos);
+    EXPECT_NE(first.find("XX:XX:XX:XX:XX:XX"), std::string::npos);
+    for (const auto& row : snapshot.accessPoints) EXPECT_EQ(first.find(row.bssid), std::string::npos) << row.bssid;
+
+    auto* picker = sheet.findChild<SegmentedPicker*>();
+    auto* redact = sheet.findChild<QCheckBox*>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(redact, nullptr);
+    EXPECT_EQ(picker->title(0), QStringLiteral("Plain Text (.txt)"));
+    EXPECT_EQ(picker->title(1), QStringLiteral("JSON Data (.json)"));
+
+    struct Case {
+        Format format;
+        bool redacted;
+        const char* shot;
+    };
+    for (const Case& c : {Case{Format::json, true, "export-json-redacted"}, Case{Format::json, false, "export-json"},
+                          Case{Format::text, false, "export-text"}, Case{Format::text, true, "export-text-redacted"}}) {
+        choose(*picker, c.format == Format::json ? 1 : 0);
+        if (redact->isChecked() != c.redacted) redact->click();
+        EXPECT_EQ(sheet.previewText().toStdString(), snapshotExportContent(snapshot, c.redacted, c.format)) << c.shot;
+        EXPECT_EQ(sheet.exportContent(), snapshotExportContent(snapshot, c.redacted, c.format)) << c.shot;
+        testing::saveScreenshot(sheet, QString::fromUtf8(c.shot));
+    }
+}
+
+TEST_F(SnapshotSheetTest, ExportCopyShowsItsConfirmationUntilTheFirstResetIsDue) {
+    const WiFiEnvironmentSnapshot snapshot = vm.createEnvironmentSnapshot();
+    WiFiSnapshotExportView sheet(snapshot);
+    sheet.setCopyConfirmationMilliseconds(150);
+    sheet.setExportFormat(Format::json);
+    sheet.setRedacted(false);
+    auto* copy = sheet.findChild<QPushButton*>(QStringLiteral("copyButton"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(), QStringLiteral("Copy to Clipboard"));
+
+    copy->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), snapshot.exportJSON());
+    EXPECT_TRUE(sheet.copied());
+    EXPECT_EQ(copy->text(), QStringLiteral("Copied!"));
+    testing::saveScreenshot(sheet, QStringLiteral("export-copied"));
+
+    // A second press does not extend the first press's confirmation.
+    testing::processEventsFor(std::chrono::milliseconds(50));
+    copy->click();
+    EXPECT_TRUE(testing::processEventsUntil([&] { return !sheet.copied(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(copy->text(), QStringLiteral("Copy to Clipboard"));
+}
+
+TEST_F(SnapshotSheetTest, ExportSaveWritesTheStateAtConfirmation) {
+    const WiFiEnvironmentSnapshot snapshot = vm.createEnvironmentSnapshot();
+    WiFiSnapshotExportView sheet(snapshot);
+    sheet.setFileChooser(files_.chooser());
+    const fs::path target = folder_ / "out.txt";
+
+    // Cancelled: nothing is written.
+    sheet.saveToFile();
+    ASSERT_EQ(files_.asked.size(), 1u);
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(files_.asked[0].mode, FileChoice::Mode::save);
+    EXPECT_FALSE(files_.asked[0].modal);
+    EXPECT_TRUE(files_.asked[0].proposedName.startsWith(QStringLiteral("wifi-spectrum-snapshot-")));
+    EXPECT_TRUE(files_.asked[0].proposedName.endsWith(QStringLiteral(".txt")));
+
+    // The panel stays open while the format changes: the name keeps ".txt", the file gets JSON.
+    sheet.saveToFile();
+    sheet.setExportFormat(Format::json);
+    files_.pending(q(target));
+    EXPECT_EQ(readFile(target), snapshot.redacted().exportJSON());
+    EXPECT_TRUE(files_.asked[1].proposedName.endsWith(QStringLiteral(".txt")));
+
+    // A second save replaces the file.
+    sheet.setRedacted(false);
+    files_.answers.push_back(q(target));
+    sheet.saveToFile();
+    EXPECT_TRUE(files_.asked[2].proposedName.endsWith(QStringLiteral(".json")));
+    EXPECT_EQ(readFile(target), snapshot.exportJSON());
+
+    // A write that cannot happen (a folder stands there) is ignored and leaves the folder alone.
+    files_.answers.push_back(q(folder_.path()));
+    sheet.saveToFile();
+    EXPECT_TRUE(fs::is_directory(folder_.path()));
+}
+
+TEST_F(SnapshotSheetTest, CompareStartsWithTheLiveScanAndTheEmptyState) {
+    const WiFiEnvironmentSnapshot live = vm.createEnvironmentSnapshot();
+    WiFiSnapshotCompareView sheet(live, std::nullopt);
+    sheet.setSampleScenarioPaths(folder_ / "before.json", folder_ / "after.json");
+    sheet.resize(1000, 700);
+    sheet.show();
+
+    auto* baseCard = sheet.findChild<QWidget*>(QStringLiteral("baselineCard"));
+    auto* compCard = sheet.findChild<QWidget*>(QStringLiteral("comparisonCard"));
+    ASSERT_NE(baseCard, nullptr);
+    ASSERT_NE(compCard, nullptr);
+    EXPECT_TRUE(baseCard->findChild<QLabel*>(QStringLiteral("noSnapshot"))->isVisible());
+    EXPECT_FALSE(compCard->findChild<QLabel*>(QStringLiteral("noSnapshot"))->isVisible());
+    EXPECT_EQ(compCard->findChild<QLabel*>(QStringLiteral("detail"))->text().toStdString(),
+              std::to_string(live.accessPoints.size()) + " APs \u00B7 " + live.interfaceName);
+    EXPECT_FALSE(sheet.diff().has_value());
+    EXPECT_FALSE(sheet.findChild<QPushButton*>(QStringLiteral("copyReportButton"))->isVisible());
+    EXPECT_FALSE(sheet.findChild<QPushButton*>(QStringLiteral("saveReportButton"))->isVisible());
+    EXPECT_FALSE(sheet.findChild<QLabel*>(QStringLiteral("errorMessage"))->isVisible());
+    EXPECT_TRUE(sheet.findChild<QPushButton*>(QStringLiteral("loadBaselineButton"))->isVisible());
+    EXPECT_FALSE(sheet.findChild<QPushButton*>(QStringLiteral("sampleScenarioButton"))->isVisible());
+    testing::saveScreenshot(sheet, QStringLiteral("compare-empty"));
+
+    // The sample scenario is offered once its before file exists, and sets only the baseline without an after file.
+    WiFiEnvironmentSnapshot before = live;
+    before.accessPoints.erase(before.accessPoints.begin());
+    write("before.json", before.exportJSON());
+    sheet.setSampleScenarioPaths(folder_ / "before.json", folder_ / "after.json");
+    auto* sample = sheet.findChild<QPushButton*>(QStringLiteral("sampleScenarioButton"));
+    ASSERT_TRUE(sample->isVisible());
+    sample->click();
+    ASSERT_TRUE(sheet.diff().has_value());
+    // The file keeps whole seconds of the capture time; compare what it carries.
+    EXPECT_EQ(sheet.state().baseSnapshot->exportJSON(), before.exportJSON());
+    EXPECT_EQ(sheet.state().compSnapshot, live);
+    EXPECT_EQ(sheet.diff()->addedCount(), 1);
+    EXPECT_TRUE(sheet.findChild<QPushButton*>(QStringLiteral("copyReportButton"))->isVisible());
+}
+
+TEST_F(SnapshotSheetTest, CompareTwoFilesWithTheFilterAndTheLiveScan) {
+    using testing::row;
+    WiFiEnvironmentSnapshot before = testing::emptySnapshot();
+    before.accessPoints = {row("AA:00:00:00:00:02", -70, 6, "2.4 GHz"), row("AA:00:00:00:00:03", -60, 36),
+                           row("AA:00:00:00:00:04", -50, 44)};
+    before.issues = {{"WARNING", "Co-channel congestion", "Three networks share channel 36."},
+                     {"INFO", "Legacy rates", "Basic rates below 12 Mbps are enabled."}};
+    WiFiEnvironmentSnapshot after = testing::emptySnapshot();
+    after.interfaceName = "wlan1";
+    after.accessPoints = {row("AA:00:00:00:00:01", -40, 149, "5 GHz", "WPA3 (SAE)", "A very long network name that "
+                                                                                     "cannot fit its column"),
+                          row("AA:00:00:00:00:03", -56, 40), row("AA:00:00:00:00:04", -50, 44)};
+    after.issues = {{"INFO", "Legacy rates", "Basic rates below 12 Mbps are enabled."},
+                    {"critical", "Open network nearby", "An unencrypted network shares the channel."}};
+    files_.answers = {q(write("before.json", before.exportJSON())), q(write("after.json", after.exportJSON()))};
+
+    const WiFiEnvironmentSnapshot live = vm.createEnvironmentSnapshot();
+    WiFiSnapshotCompareView sheet(live, std::nullopt);
+    sheet.setFileChooser(files_.chooser());
+    sheet.resize(1100, 700);
+    sheet.show();
+    sheet.findChild<QPushButton*>(QStringLiteral("loadBaselineButton"))->click();
+    sheet.findChild<QWidget*>(QStringLiteral("comparisonCard"))
+        ->findChild<QPushButton*>(QStringLiteral("openFileButton"))
+        ->click();
+    ASSERT_EQ(files_.asked.size(), 2u);
+    EXPECT_EQ(files_.asked[0].mode, FileChoice::Mode::open);
+    EXPECT_EQ(files_.asked[0].acceptLabel, QStringLiteral("Select Snapshot"));
+    ASSERT_TRUE(sheet.diff().has_value());
+    EXPECT_EQ(sheet.state().compSnapshot, after);
+    EXPECT_EQ(sheet.findChild<QWidget*>(QStringLiteral("comparisonCard"))
+                  ->findChild<QLabel*>(QStringLiteral("detail"))
+                  ->text(),
+              QStringLiteral("3 APs \u00B7 wlan1"));
+
+    QStringList counters;
+    for (auto* pill : sheet.findChild<QWidget*>(QStringLiteral("metricsBar"))->findChildren<PillButton*>()) {
+        counters << pill->plainText();
+    }
+    EXPECT_EQ(counters, (QStringList{"+1 New APs", "-1 Disappeared", "1 Changed", "1 Steady", "+1 New Warnings",
+                                     "-1 Resolved Issues"}));
+
+    auto* table = sheet.findChild<APDeltaTableView*>();
+    auto* picker = sheet.findChild<SegmentedPicker*>(QStringLiteral("filterPicker"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(table->deltas().size(), 4u);
+    testing::saveScreenshot(sheet, QStringLiteral("compare-all"));
+
+    struct Case {
+        Filter filter;
+        std::size_t rows;
+        const char* shot;
+    };
+    for (const Case& c : {Case{Filter::newOnly, 1, "compare-new"}, Case{Filter::disappeared, 1, "compare-disappeared"},
+                          Case{Filter::changed, 1, "compare-changed"}}) {
+        choose(*picker, static_cast<int>(c.filter));
+        EXPECT_EQ(sheet.selectedFilter(), c.filter);
+        EXPECT_TRUE(table->isVisible());
+        EXPECT_EQ(table->deltas().size(), c.rows) << c.shot;
+        testing::saveScreenshot(sheet, QString::fromUtf8(c.shot));
+    }
+
+    choose(*picker, static_cast<int>(Filter::assessments));
+    EXPECT_FALSE(table->isVisible());
+    QStringList tags, severities;
+    for (auto* tag : sheet.findChildren<PillButton*>(QStringLiteral("assessmentTag"))) tags << tag->plainText();
+    for (auto* s : sheet.findChildren<QLabel*>(QStringLiteral("assessmentSeverity"))) severities << s->text();
+    EXPECT_EQ(tags, (QStringList{"NEW WARNING", "RESOLVED", "PERSISTENT"}));
+    EXPECT_EQ(severities, (QStringList{"critical", "WARNING", "INFO"}));
+    testing::saveScreenshot(sheet, QStringLiteral("compare-assessments"));
+
+    // The filter stays when a side changes; the live scan returns as the comparison.
+    sheet.findChild<QPushButton*>(QStringLiteral("useLiveScanButton"))->click();
+    EXPECT_EQ(sheet.state().compSnapshot, live);
+    EXPECT_EQ(sheet.selectedFilter(), Filter::assessments);
+    choose(*picker, static_cast<int>(Filter::all));
+    EXPECT_EQ(table->deltas().size(), sheet.diff()->apDeltas().size());
+}
+
+TEST_F(SnapshotSheetTest, CompareReportsABadFileAndKeepsTheSide) {
+    const WiFiEnvironmentSnapshot live = vm.createEnvironmentSnapshot();
+    WiFiSnapshotCompareView sheet(live, live);
+    sheet.setFileChooser(files_.chooser());
+    sheet.resize(1000, 700);
+    sheet.show();
+    auto* error = sheet.findChild<QLabel*>(QStringLiteral("errorMessage"));
+
+    files_.answers = {q(write("notes.json", "these are not JSON"))};
+    sheet.loadSnapshotFile(Side::comparison);
+    EXPECT_EQ(sheet.state().compSnapshot, live);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_TRUE(error->text().startsWith(QStringLiteral("Failed to load snapshot: ")));
+    EXPECT_GT(error->text().size(), QStringLiteral("Failed to load snapshot: ").size());
+    const QString message = error->text();
+    testing::saveScreenshot(sheet, QStringLiteral("compare-bad-file"));
+
+    // Cancelling and the live scan leave the message; the next good load clears it.
+    sheet.loadSnapshotFile(Side::base);
+    sheet.useLiveScan();
+    EXPECT_EQ(error->text(), message);
+    files_.answers = {q(write("good.json", live.exportJSON()))};
+    sheet.loadSnapshotFile(Side::base);
+    EXPECT_FALSE(error->isVisible());
+}
+
+TEST_F(SnapshotSheetTest, CompareCopiesAndSavesTheMarkdownReport) {
+    const WiFiEnvironmentSnapshot live = vm.createEnvironmentSnapshot();
+    WiFiEnvironmentSnapshot before = live;
+    before.accessPoints.pop_back();
+    WiFiSnapshotCompareView sheet(live, before);
+    sheet.setFileChooser(files_.chooser());
+    sheet.setCopyConfirmationMilliseconds(100);
+    auto* copy = sheet.findChild<QPushButton*>(QStringLiteral("copyReportButton"));
+
+    copy->click();
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_NE(copied.find("| BSSID |"), std::string::npos) << copied.substr(0, 200);
+    EXPECT_EQ(copy->text(), QStringLiteral("Report Copied!"));
+    EXPECT_TRUE(testing::processEventsUntil([&] { return !sheet.copiedReport(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(copy->text(), QStringLiteral("Copy Markdown Diff Report"));
+
+    const fs::path target = folder_ / "diff.md";
+    files_.answers = {q(target)};
+    sheet.findChild<QPushButton*>(QStringLiteral("saveReportButton"))->click();
+    ASSERT_EQ(files_.asked.size(), 1u);
+    EXPECT_EQ(files_.asked[0].title, QStringLiteral("Save Wi-Fi Environment Comparison Report"));
+    EXPECT_TRUE(files_.asked[0].proposedName.startsWith(QStringLiteral("wifi-diff-")));
+    EXPECT_TRUE(files_.asked[0].proposedName.endsWith(QStringLiteral(".md")));
+    EXPECT_NE(readFile(target).find("| BSSID |"), std::string::npos);
+}
+
+TEST_F(SnapshotSheetTest, TheWindowBuildsBothSheetsFromTheModelOfTheMoment) {
+    const ContentPanels panels = defaultContentPanels();
+    ASSERT_TRUE(panels.exportSheet);
+    ASSERT_TRUE(panels.compareSheet);
+    std::unique_ptr<QDialog> exportSheet(panels.exportSheet(vm, nullptr));
+    auto* exporter = dynamic_cast<WiFiSnapshotExportView*>(exportSheet.get());
+    ASSERT_NE(exporter, nullptr);
+    EXPECT_NE(exporter->previewText().indexOf(QStringLiteral("[REDACTED_SSID]")), -1);
+
+    std::unique_ptr<QDialog> compareSheet(panels.compareSheet(vm, nullptr));
+    auto* comparer = dynamic_cast<WiFiSnapshotCompareView*>(compareSheet.get());
+    ASSERT_NE(comparer, nullptr);
+    EXPECT_FALSE(comparer->state().baseSnapshot.has_value());
+    ASSERT_TRUE(comparer->state().compSnapshot.has_value());
+    EXPECT_EQ(comparer->state().compSnapshot->accessPoints.size(), vm.filteredAccessPoints().size());
+
+    // Return closes the export sheet through its Done button, Escape the compare sheet.
+    const auto press = [](QWidget* target, Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    exporter->show();
+    press(exporter, Qt::Key_Return);
+    EXPECT_FALSE(exporter->isVisible());
+    comparer->show();
+    press(comparer, Qt::Key_Escape);
+    EXPECT_FALSE(comparer->isVisible());
+}
+
+}  // namespace
+}  // namespace orvanescope
