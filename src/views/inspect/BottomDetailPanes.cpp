@@ -4,6 +4,8 @@
 
 #include "views/inspect/AdvancedDetailsView.hpp"
 #include "views/inspect/NetworkDetailsView.hpp"
+#include "views/inspect/Spectrum6GHzView.hpp"
+#include "views/inspect/SpectrumTrapezoidView.hpp"
 
 namespace orvanescope {
 
@@ -14,9 +16,9 @@ QWidget* makeBottomDetailPane(BottomDetailViewMode mode, OrvanescopeViewModel& v
         case BottomDetailViewMode::signalStrength:
             return new QWidget(parent);
         case BottomDetailViewMode::spectrum245:
-            return new QWidget(parent);
+            return new SpectrumTrapezoidView(vm, parent);
         case BottomDetailViewMode::spectrum6:
-            return new QWidget(parent);
+            return new Spectrum6GHzView(vm, parent);
         case BottomDetailViewMode::advancedDetails:
             return new AdvancedDetailsView(vm, parent);
     }

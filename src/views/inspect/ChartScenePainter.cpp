@@ -154,18 +154,6 @@ struct ElementPainter {
 
 }  // namespace
 
-const QPalette& chartPalette() {
-    static const QPalette palette = [] {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(30, 30, 30));
-        dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
-        dark.setColor(QPalette::Base, QColor(40, 40, 40));
-        dark.setColor(QPalette::Text, QColor(255, 255, 255, 217));
-        return dark;
-    }();
-    return palette;
-}
-
 const ChartMetrics& qtChartMetrics() {
     static const ChartMetrics metrics{
         [](const ChartFont& font) { return QFontMetricsF(chartFont(font)).height(); },

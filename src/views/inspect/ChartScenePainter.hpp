@@ -10,13 +10,11 @@ class QPainter;
 
 namespace orvanescope {
 
-// The charts always paint their own dark background, so their named colours
-// and foreground levels are those of a dark window, whatever the desktop's theme.
-const QPalette& chartPalette();
-
 // Line heights of the real fonts and the real symbol extent.
 const ChartMetrics& qtChartMetrics();
 
-void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette& palette = chartPalette());
+// Named colours resolve against `palette`: the charts set the lower pane's dark
+// surface palette on themselves, since they always paint a dark background.
+void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette& palette);
 
 }  // namespace orvanescope

@@ -8,10 +8,12 @@
 
 #include "app/OrvanescopeViewModel.hpp"
 #include "views/inspect/ChartScenePainter.hpp"
+#include "views/inspect/InspectWidgets.hpp"
 
 namespace orvanescope {
 
 SpectrumTrapezoidView::SpectrumTrapezoidView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
+    setPalette(darkSurfacePalette(palette()));
     for (auto signal : {&OrvanescopeViewModel::filteredAccessPointsChanged,
                         &OrvanescopeViewModel::selectedAccessPointChanged, &OrvanescopeViewModel::selectedAPIdChanged}) {
         connect(&vm_, signal, this, qOverload<>(&QWidget::update));
@@ -24,7 +26,7 @@ void SpectrumTrapezoidView::paintEvent(QPaintEvent*) {
     const std::optional<WiFiAccessPoint> selected = vm_.selectedAccessPoint();
     const std::optional<int> selectedChannel = selected ? std::optional<int>(selected->channel) : std::nullopt;
     QPainter painter(this);
-    paintChartScene(painter, spectrumTrapezoidScene(layout, shapes, selectedChannel, qtChartMetrics()));
+    paintChartScene(painter, spectrumTrapezoidScene(layout, shapes, selectedChannel, qtChartMetrics()), palette());
 }
 
 std::optional<std::string> SpectrumTrapezoidView::accessPointAt(QPointF point) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "views/browser/BrowserFixture.hpp"
+#include "views/inspect/BottomDetailContainerView.hpp"
 #include "views/inspect/Spectrum6GHzView.hpp"
 #include "views/inspect/SpectrumTrapezoidView.hpp"
 
@@ -166,6 +167,20 @@ TEST_F(Spectrum6GHzViewTest, TheMessageShowsOnlyWithoutA6GHzAccessPointAndAccess
         if (ap.band == WiFiBand::six) vm.selectAccessPoint(ap);
     }
     EXPECT_EQ(picture(), withSix);
+}
+
+class SpectrumPanesTest : public testing::BrowserViewTest {};
+
+TEST_F(SpectrumPanesTest, TheLowerPaneShowsTheChartsForTheirModes) {
+    BottomDetailContainerView container{vm, nullptr};
+    container.resize(1200, 340);
+    container.show();
+    vm.setBottomDetailMode(BottomDetailViewMode::spectrum6);
+    EXPECT_NE(qobject_cast<Spectrum6GHzView*>(container.pane()), nullptr);
+    vm.setBottomDetailMode(BottomDetailViewMode::spectrum245);
+    EXPECT_NE(qobject_cast<SpectrumTrapezoidView*>(container.pane()), nullptr);
+    QCoreApplication::processEvents();
+    testing::saveScreenshot(container, QStringLiteral("spectrum-245-in-lower-pane"));
 }
 
 }  // namespace
