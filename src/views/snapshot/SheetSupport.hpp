@@ -16,6 +16,7 @@
 
 #include "core/browser/TableCells.hpp"
 #include "core/wifi/Color.hpp"
+#include "views/common/SegmentedPicker.hpp"
 
 class QLabel;
 
@@ -37,34 +38,6 @@ void setTextColor(QWidget* widget, Tint color);
 // A button with a symbol before its text. Prominent buttons carry the accent.
 QPushButton* makeSymbolButton(std::string_view symbol, const QString& text, bool prominent, QWidget* parent);
 void setSymbolButton(QPushButton* button, std::string_view symbol, const QString& text);
-
-// A row of exclusive segments of equal width, one per title; a title too long
-// for its segment is cut with an ellipsis. Clicks and the arrow keys choose.
-class SegmentedPicker : public QWidget {
-    Q_OBJECT
-public:
-    SegmentedPicker(const QStringList& titles, QWidget* parent = nullptr);
-    int currentIndex() const { return current_; }
-    void setCurrentIndex(int index);
-    int count() const { return static_cast<int>(titles_.size()); }
-    QString title(int index) const { return titles_.value(index); }
-    QRectF segmentRect(int index) const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-signals:
-    void currentIndexChanged(int index);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QStringList titles_;
-    int current_ = 0;
-};
 
 // One request for a file: to open an existing one, or a place to save.
 struct FileChoice {

@@ -243,7 +243,7 @@ QWidget* WiFiSnapshotCompareView::makeResults() {
     filterPicker_->setMaximumWidth(380);
     filterPicker_->setMinimumWidth(200);
     filterPicker_->setFont(systemFont(textStyle::caption));
-    connect(filterPicker_, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
+    connect(filterPicker_, &SegmentedPicker::activated, this, [this](int index) {
         setSelectedFilter(allCases<FilterKind>()[static_cast<std::size_t>(index)]);
     });
     row->addWidget(filterPicker_);

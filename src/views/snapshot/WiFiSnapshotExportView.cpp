@@ -56,7 +56,7 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     for (ExportFormat format : allCases<ExportFormat>()) formatTitles << toQString(rawValue(format));
     formatPicker_ = new SegmentedPicker(formatTitles, this);
     formatPicker_->setFixedWidth(240);
-    connect(formatPicker_, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
+    connect(formatPicker_, &SegmentedPicker::activated, this, [this](int index) {
         setExportFormat(allCases<ExportFormat>()[static_cast<std::size_t>(index)]);
     });
     formatRow->addWidget(formatPicker_);
