@@ -133,7 +133,10 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
 
 std::vector<ChartLine> traceStrokeLines(const SignalTrace& trace) {
     const double half = trace.lineWidth / 2;
+    Color paint = trace.color;
+    paint.opacity *= trace.opacity;
     std::vector<ChartLine> lines;
+    const auto add = [&](ChartPoint from, ChartPoint to) { lines.push_back({from, to, paint, trace.lineWidth, {}}); };
     for (const std::vector<ChartPoint>& part : trace.parts) {
         // Corners only: a step to the same value or a hold of no length is no corner.
         std::vector<ChartPoint> corners{part.front()};
@@ -160,12 +163,12 @@ std::vector<ChartLine> traceStrokeLines(const SignalTrace& trace) {
             const double atEnd = k + 1 < segments ? half : 0;
             if (a.y == b.y) {
                 const double sense = b.x >= a.x ? 1 : -1;
-                lines.push_back({{a.x - sense * atStart, a.y}, {b.x + sense * atEnd, b.y}});
+                add({a.x - sense * atStart, a.y}, {b.x + sense * atEnd, b.y});
             } else {
                 const double sense = b.y > a.y ? 1 : -1;
                 const double from = a.y + sense * atStart;
                 const double to = b.y - sense * atEnd;
-                if ((to - from) * sense > 0) lines.push_back({{a.x, from}, {b.x, to}});
+                if ((to - from) * sense > 0) add({a.x, from}, {b.x, to});
             }
         }
     }

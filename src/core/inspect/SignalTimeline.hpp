@@ -15,6 +15,7 @@
 #include "core/base/EnumText.hpp"
 #include "core/base/Time.hpp"
 #include "core/browser/TableCells.hpp"
+#include "core/inspect/ChartScene.hpp"
 #include "core/wifi/AccessPoint.hpp"
 #include "core/wifi/Color.hpp"
 
@@ -45,12 +46,6 @@ inline constexpr double kTimelineDefaultWindowSeconds = 180;
 // Two consecutive samples further apart than this are not joined.
 inline constexpr double gapThresholdSeconds = 16;
 inline constexpr std::array<int, 9> dbmLevels{-10, -20, -30, -40, -50, -60, -70, -80, -90};
-
-struct ChartPoint {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
-};
 
 // The plot inside a chart area of w × h. Below 224 × 122 the plot keeps its
 // least size and overflows the area rather than collapsing.
@@ -110,16 +105,11 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
                            double leftMargin, double topMargin, double plotWidth, double plotHeight,
                            const Color& color, bool isSelected);
 
-struct ChartLine {
-    ChartPoint from;
-    ChartPoint to;
-    friend bool operator==(const ChartLine&, const ChartLine&) = default;
-};
-
 // The trace as straight lines that, each stroked on its own with flat caps at
 // the trace's width, cover its mitred stroke exactly once: zero-length steps
 // are dropped, runs in one direction merged, and every corner square is given
-// to the horizontal run. A translucent trace then blends evenly, and the
+// to the horizontal run. Each line carries the trace's width and its colour
+// at the trace's opacity. A translucent trace then blends evenly, and the
 // raster engine strokes single lines many times faster than a joined path.
 std::vector<ChartLine> traceStrokeLines(const SignalTrace& trace);
 

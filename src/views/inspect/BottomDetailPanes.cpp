@@ -5,6 +5,8 @@
 #include "views/inspect/AdvancedDetailsView.hpp"
 #include "views/inspect/NetworkDetailsView.hpp"
 #include "views/inspect/SignalStrengthTimelineView.hpp"
+#include "views/inspect/Spectrum6GHzView.hpp"
+#include "views/inspect/SpectrumTrapezoidView.hpp"
 
 namespace orvanescope {
 
@@ -15,9 +17,9 @@ QWidget* makeBottomDetailPane(BottomDetailViewMode mode, OrvanescopeViewModel& v
         case BottomDetailViewMode::signalStrength:
             return new SignalStrengthTimelineView(vm, parent);
         case BottomDetailViewMode::spectrum245:
-            return new QWidget(parent);
+            return new SpectrumTrapezoidView(vm, parent);
         case BottomDetailViewMode::spectrum6:
-            return new QWidget(parent);
+            return new Spectrum6GHzView(vm, parent);
         case BottomDetailViewMode::advancedDetails:
             return new AdvancedDetailsView(vm, parent);
     }

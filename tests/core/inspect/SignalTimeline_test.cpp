@@ -162,7 +162,7 @@ TEST(SignalTimelineTest, StrokeLinesTileTheTraceOnce) {
     struct Case {
         const char* name;
         std::vector<std::vector<ChartPoint>> parts;
-        std::vector<ChartLine> lines;
+        std::vector<std::pair<ChartPoint, ChartPoint>> lines;
     };
     const Case cases[] = {
         {"corners go to the horizontal runs",
@@ -185,7 +185,16 @@ TEST(SignalTimelineTest, StrokeLinesTileTheTraceOnce) {
         SignalTrace trace;
         trace.parts = c.parts;
         trace.lineWidth = 2;
-        EXPECT_EQ(traceStrokeLines(trace), c.lines) << c.name;
+        trace.color = Color{1, 0.5, 0, 1};
+        trace.opacity = 0.4;
+        const auto lines = traceStrokeLines(trace);
+        std::vector<std::pair<ChartPoint, ChartPoint>> ends;
+        for (const auto& line : lines) {
+            ends.emplace_back(line.from, line.to);
+            EXPECT_EQ(line.width, 2);
+            EXPECT_EQ(std::get<Color>(line.color), (Color{1, 0.5, 0, 0.4}));
+        }
+        EXPECT_EQ(ends, c.lines) << c.name;
     }
 }
 

@@ -1,0 +1,62 @@
+// Full repaints of the two spectrum charts offscreen with a survey of 1000
+// access points in the list, and the chart geometry and a click's hit test on
+// their own.
+
+#include <benchmark/benchmark.h>
+
+#include "CampusSurvey.hpp"
+#include "core/inspect/SpectrumTrapezoidChart.hpp"
+#include "views/inspect/ChartScenePainter.hpp"
+#include "views/inspect/Spectrum6GHzView.hpp"
+#include "views/inspect/SpectrumTrapezoidView.hpp"
+
+namespace orvanescope {
+namespace {
+
+using bench::bed;
+using bench::repaint;
+using bench::Shown;
+
+constexpr int kWidth = 1440;
+constexpr int kHeight = 320;
+
+void BM_PaintSpectrum245(benchmark::State& state) {
+    Shown<SpectrumTrapezoidView> chart(kWidth, kHeight);
+    for (auto _ : state) repaint(chart.view, chart.image);
+}
+BENCHMARK(BM_PaintSpectrum245)->Unit(benchmark::kMillisecond);
+
+void BM_PaintSpectrum6(benchmark::State& state) {
+    Shown<Spectrum6GHzView> chart(kWidth, kHeight);
+    for (auto _ : state) repaint(chart.view, chart.image);
+}
+BENCHMARK(BM_PaintSpectrum6)->Unit(benchmark::kMillisecond);
+
+// What one paint of the 2.4 / 5 GHz chart asks of the geometry, without drawing.
+void BM_Spectrum245Scene(benchmark::State& state) {
+    const auto& list = bed().vm.filteredAccessPoints();
+    const auto selected = bed().vm.selectedAPId();
+    for (auto _ : state) {
+        const SpectrumTrapezoidLayout layout = spectrumTrapezoidLayout(kWidth, kHeight);
+        const auto shapes = rfTrapezoids(layout, list, selected);
+        benchmark::DoNotOptimize(spectrumTrapezoidScene(layout, shapes, 36, qtChartMetrics()));
+    }
+}
+BENCHMARK(BM_Spectrum245Scene)->Unit(benchmark::kMillisecond);
+
+// A click on the chart's background, which tests every shape.
+void BM_Spectrum245HitTest(benchmark::State& state) {
+    const auto& list = bed().vm.filteredAccessPoints();
+    const auto selected = bed().vm.selectedAPId();
+    for (auto _ : state) {
+        const SpectrumTrapezoidLayout layout = spectrumTrapezoidLayout(kWidth, kHeight);
+        const auto shapes = rfTrapezoids(layout, list, selected);
+        benchmark::DoNotOptimize(spectrumHitTest(shapes, layout, {kWidth / 2.0, 10}));
+    }
+}
+BENCHMARK(BM_Spectrum245HitTest)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvanescope
+
+int main(int argc, char** argv) { return orvanescope::bench::runOffscreen(argc, argv); }

@@ -1,0 +1,175 @@
+#include "views/inspect/ChartScenePainter.hpp"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <map>
+#include <tuple>
+
+#include "views/common/Fonts.hpp"
+#include "views/common/Palette.hpp"
+#include "views/common/QtText.hpp"
+#include "views/common/Symbols.hpp"
+
+namespace orvanescope {
+
+namespace {
+
+constexpr double kMiterLimit = 10;
+
+QFont chartFont(const ChartFont& font) { return systemFont(font.size, font.weight, font.monospaced); }
+
+// Fonts and their metrics of one paint: a chart has a handful of fonts but
+// up to thousands of texts.
+class FontCache {
+public:
+    struct Entry {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    const Entry& operator[](const ChartFont& key) {
+        const auto k = std::make_tuple(key.size, static_cast<int>(key.weight), key.monospaced);
+        auto found = entries_.find(k);
+        if (found == entries_.end()) {
+            QFont font = chartFont(key);
+            found = entries_.emplace(k, Entry{font, QFontMetricsF(font)}).first;
+        }
+        return found->second;
+    }
+
+private:
+    std::map<std::tuple<double, int, bool>, Entry> entries_;
+};
+
+struct ColorOf {
+    const QPalette& palette;
+    QColor operator()(const Tint& tint) const { return qColor(tint, palette); }
+    QColor operator()(const Color& color) const { return qColor(color); }
+};
+
+QColor resolve(const ChartPaint& paint, const QPalette& palette) { return std::visit(ColorOf{palette}, paint); }
+
+QPen pen(const QColor& color, double width, const std::optional<ChartDash>& dash) {
+    QPen result(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    result.setMiterLimit(kMiterLimit);
+    if (dash && width > 0) {
+        // Qt measures a dash pattern in pen widths.
+        result.setDashPattern({dash->on / width, dash->off / width});
+        result.setDashOffset(0);
+    }
+    return result;
+}
+
+// True when every turn along the closed outline goes the same way (collinear
+// points allowed); a clamped trapezoid at a tiny pane size can cross itself.
+bool isConvex(const std::vector<ChartPoint>& points) {
+    int sign = 0;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const ChartPoint& a = points[i];
+        const ChartPoint& b = points[(i + 1) % n];
+        const ChartPoint& c = points[(i + 2) % n];
+        const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        const int turn = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+        if (turn == 0) continue;
+        if (sign == 0) sign = turn;
+        if (turn != sign) return false;
+    }
+    return true;
+}
+
+QRectF centred(ChartPoint center, double width, double height) {
+    return {center.x - width / 2, center.y - height / 2, width, height};
+}
+
+struct ElementPainter {
+    QPainter& painter;
+    const QPalette& palette;
+    FontCache& fonts;
+
+    void operator()(const ChartLine& line) const {
+        // Axis-parallel lines (grid, ticks, centre lines) are drawn crisp:
+        // antialiasing only blurs them, and it makes the dashes costly.
+        const bool axisParallel = line.from.x == line.to.x || line.from.y == line.to.y;
+        painter.setRenderHint(QPainter::Antialiasing, !axisParallel);
+        painter.setPen(pen(resolve(line.color, palette), line.width, line.dash));
+        painter.drawLine(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+    }
+    void operator()(const ChartRect& rect) const {
+        if (rect.width <= 0 || rect.height <= 0) return;
+        const QRectF box = centred(rect.center, rect.width, rect.height);
+        if (rect.cornerRadius > 0) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(resolve(rect.fill, palette));
+            painter.drawRoundedRect(box, rect.cornerRadius, rect.cornerRadius);
+        } else {
+            painter.fillRect(box, resolve(rect.fill, palette));
+        }
+    }
+    void operator()(const ChartPolygon& polygon) const {
+        if (polygon.points.empty()) return;
+        QPolygonF points;
+        points.reserve(static_cast<qsizetype>(polygon.points.size()));
+        for (const ChartPoint& p : polygon.points) points.append(QPointF(p.x, p.y));
+        // Polygon calls rather than paths, and a fill without antialiasing
+        // under an outline that covers its edge: a thousand overlapping
+        // trapezoids otherwise spend most of a paint on edge coverage.
+        const bool outlined = polygon.stroke && polygon.strokeWidth >= 1;
+        if (polygon.fill) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(resolve(*polygon.fill, palette));
+            painter.setRenderHint(QPainter::Antialiasing, !outlined);
+            if (isConvex(polygon.points)) {
+                painter.drawConvexPolygon(points);
+            } else {
+                painter.drawPolygon(points);
+            }
+            painter.setRenderHint(QPainter::Antialiasing, true);
+        }
+        if (polygon.stroke) {
+            painter.setPen(pen(resolve(*polygon.stroke, palette), polygon.strokeWidth, {}));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolygon(points);
+        }
+    }
+
+    void operator()(const ChartText& text) const {
+        const FontCache::Entry& entry = fonts[text.font];
+        QString shown = toQString(text.text);
+        if (text.maxWidth) shown = entry.metrics.elidedText(shown, Qt::ElideRight, *text.maxWidth);
+        const double width = entry.metrics.horizontalAdvance(shown);
+        painter.setFont(entry.font);
+        painter.setPen(resolve(text.color, palette));
+        // drawText with a rectangle never reads markup: external names stay plain.
+        painter.drawText(centred(text.center, width + 2, entry.metrics.height()),
+                         Qt::AlignCenter | Qt::TextSingleLine, shown);
+    }
+    void operator()(const ChartSymbol& symbol) const {
+        const double extent = symbolExtent(symbol.size);
+        drawSymbol(painter, centred(symbol.center, extent, extent), symbol.name, symbol.size,
+                   resolve(symbol.color, palette));
+    }
+};
+
+}  // namespace
+
+const ChartMetrics& qtChartMetrics() {
+    static const ChartMetrics metrics{
+        [](const ChartFont& font) { return QFontMetricsF(chartFont(font)).height(); },
+        [](double size) { return symbolExtent(size); },
+    };
+    return metrics;
+}
+
+void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette& palette) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    FontCache fonts;
+    const ElementPainter draw{painter, palette, fonts};
+    for (const ChartElement& element : scene) std::visit(draw, element);
+    painter.restore();
+}
+
+}  // namespace orvanescope

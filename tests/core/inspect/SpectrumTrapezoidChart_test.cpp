@@ -1,0 +1,322 @@
+#include "core/inspect/SpectrumTrapezoidChart.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace orvanescope {
+namespace {
+
+constexpr double kTolerance = 0.01;
+
+ChartPaint paint(NamedColor color, double opacity = 1) { return Tint{color, opacity}; }
+
+WiFiAccessPoint accessPoint(std::string bssid, WiFiBand band, int channel, int signal,
+                            ChannelWidth width = ChannelWidth::twenty, std::string ssid = "Office") {
+    WiFiAccessPoint ap;
+    ap.bssid = std::move(bssid);
+    ap.ssid = std::move(ssid);
+    ap.band = band;
+    ap.channel = channel;
+    ap.signal = signal;
+    ap.width = width;
+    ap.colorHex = "#34C759";
+    return ap;
+}
+
+std::vector<const ChartText*> textsNamed(const ChartScene& scene, const std::string& text) {
+    std::vector<const ChartText*> found;
+    for (const ChartElement& element : scene) {
+        if (const auto* t = std::get_if<ChartText>(&element); t && t->text == text) found.push_back(t);
+    }
+    return found;
+}
+
+template <typename T>
+std::size_t countOf(const ChartScene& scene) {
+    return static_cast<std::size_t>(
+        std::count_if(scene.begin(), scene.end(), [](const ChartElement& e) { return std::holds_alternative<T>(e); }));
+}
+
+TEST(SpectrumTrapezoidLayoutTest, DerivedValuesOfAWideAndOfATooSmallPane) {
+    struct Case {
+        double w, h;
+        double plotWidth, plotHeight, splitX, baseline, labelRow, span24, axisSpan5, g, slot, w5;
+    };
+    const Case cases[] = {
+        {1000, 300, 932, 248, 360.2, 272, 285, 306.2, 575.8, 571.8, 31.7667, 595.8},
+        // Below the minimum the plot keeps 100 × 80 and the 5 GHz spans, taken from w, shrink.
+        {120, 100, 100, 80, 69, 104, 117, 15, -13, -17, -0.9444, 7},
+    };
+    for (const Case& c : cases) {
+        const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(c.w, c.h);
+        EXPECT_NEAR(l.plotWidth, c.plotWidth, kTolerance) << c.w;
+        EXPECT_NEAR(l.plotHeight, c.plotHeight, kTolerance) << c.w;
+        EXPECT_NEAR(l.splitX, c.splitX, kTolerance) << c.w;
+        EXPECT_NEAR(l.baseline, c.baseline, kTolerance) << c.w;
+        EXPECT_NEAR(l.labelRow, c.labelRow, kTolerance) << c.w;
+        EXPECT_NEAR(l.channelSpan24, c.span24, kTolerance) << c.w;
+        EXPECT_NEAR(l.axisSpan5, c.axisSpan5, kTolerance) << c.w;
+        EXPECT_NEAR(l.trapezoidSpan5, c.g, kTolerance) << c.w;
+        EXPECT_NEAR(l.channelSlot5, c.slot, kTolerance) << c.w;
+        EXPECT_NEAR(l.headerWidth5, c.w5, kTolerance) << c.w;
+    }
+}
+
+TEST(SpectrumTrapezoidLayoutTest, ChannelPositionsOnBothAxes) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    struct Case24 {
+        int channel;
+        double x;
+    };
+    // Out-of-band numbers are clamped to the ends of the band.
+    for (const Case24& c : {Case24{1, 44}, Case24{6, 161.77}, Case24{14, 350.2}, Case24{0, 44}, Case24{15, 350.2},
+                            Case24{-3, 44}}) {
+        EXPECT_NEAR(channel24X(l, c.channel), c.x, kTolerance) << c.channel;
+    }
+    EXPECT_NEAR(channel5AxisX(l, 0), 380.2, kTolerance);
+    EXPECT_NEAR(channel5AxisX(l, 17), 956, kTolerance);
+
+    struct Case5 {
+        int channel;
+        std::size_t position;
+    };
+    // Channels missing from the list (104, 144, 6 GHz numbers) take position 1, channel 40's.
+    for (const Case5& c : {Case5{36, 0}, Case5{40, 1}, Case5{64, 7}, Case5{100, 8}, Case5{173, 17}, Case5{104, 1},
+                           Case5{144, 1}, Case5{0, 1}}) {
+        EXPECT_EQ(channel5Position(c.channel), c.position) << c.channel;
+    }
+}
+
+TEST(SpectrumTrapezoidGeometryTest, ShapesAndClampsInBothBands) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    struct Case {
+        const char* name;
+        TrapezoidGeometry g;
+        double centerX, peak, leftFoot, leftShoulder, rightShoulder, rightFoot, labelX, labelY, labelMaxWidth;
+    };
+    const double slot = l.channelSlot5;
+    const Case cases[] = {
+        {"2.4 ch6 -70", trapezoid24(l, 6, -70), 161.77, 210, 114.66, 128.79, 194.74, 208.88, 161.77, 200, 146.79},
+        // Band edges: the feet and shoulders stop short of the margin and the split line.
+        {"2.4 ch1", trapezoid24(l, 1, -50), 44, 148, 35, 37, 76.98, 91.11, 59, 138, 146.79},
+        {"2.4 ch14", trapezoid24(l, 14, -50), 350.2, 148, 303.09, 317.22, 357.2, 359.2, 335.2, 138, 146.79},
+        {"5 ch36 80 MHz -50", trapezoid5(l, 36, ChannelWidth::eighty, -50), 384.2, 148, 361.2, 363.2, 435.50, 444.56,
+         385.2, 138, 200.13},
+        {"5 ch173 20 MHz", trapezoid5(l, 173, ChannelWidth::twenty, -60), 956, 179, 956 - slot / 2,
+         956 - 0.85 * slot / 2, 963, 965, 941, 169, 200.13},
+        // Flat at the baseline, and the label clamped under the header at the top and above the plot.
+        {"5 ch104 -90", trapezoid5(l, 104, ChannelWidth::twenty, -90), 384.2 + 571.8 / 17, 272,
+         384.2 + 571.8 / 17 - slot / 2, 384.2 + 571.8 / 17 - 0.85 * slot / 2, 384.2 + 571.8 / 17 + 0.85 * slot / 2,
+         384.2 + 571.8 / 17 + slot / 2, 384.2 + 571.8 / 17, 262, 200.13},
+        {"2.4 ch6 -10", trapezoid24(l, 6, -10), 161.77, 24, 114.66, 128.79, 194.74, 208.88, 161.77, 30, 146.79},
+        {"2.4 ch6 -5", trapezoid24(l, 6, -5), 161.77, 8.5, 114.66, 128.79, 194.74, 208.88, 161.77, 30, 146.79},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.g.centerX, c.centerX, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.peak, c.peak, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.leftFoot, c.leftFoot, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.leftShoulder, c.leftShoulder, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.rightShoulder, c.rightShoulder, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.rightFoot, c.rightFoot, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.label.x, c.labelX, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.label.y, c.labelY, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.labelMaxWidth, c.labelMaxWidth, kTolerance) << c.name;
+    }
+}
+
+TEST(SpectrumTrapezoidGeometryTest, WidthDecidesHalfWidthAndSlotBarOnlyIn5GHz) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    const double slot = l.channelSlot5;
+    struct Case {
+        ChannelWidth width;
+        double halfWidthInSlots;
+        bool hasBar;
+    };
+    for (const Case& c : {Case{ChannelWidth::twenty, 0.5, false}, Case{ChannelWidth::forty, 1.0, true},
+                          Case{ChannelWidth::eighty, 1.9, true}, Case{ChannelWidth::oneSixty, 0.5, false},
+                          Case{ChannelWidth::threeTwenty, 0.5, false}}) {
+        const TrapezoidGeometry g = trapezoid5(l, 100, c.width, -50);
+        EXPECT_NEAR(g.rightFoot - g.centerX, c.halfWidthInSlots * slot, kTolerance) << static_cast<int>(c.width);
+        EXPECT_EQ(g.slotBar.has_value(), c.hasBar) << static_cast<int>(c.width);
+    }
+    const TrapezoidGeometry eighty = trapezoid5(l, 36, ChannelWidth::eighty, -50);
+    ASSERT_TRUE(eighty.slotBar.has_value());
+    EXPECT_NEAR(eighty.slotBar->width, 25.41, kTolerance);
+    EXPECT_NEAR(eighty.slotBar->height, 124, kTolerance);
+    EXPECT_NEAR(eighty.slotBar->center.x, 384.2, kTolerance);
+    EXPECT_NEAR(eighty.slotBar->center.y, 210, kTolerance);
+}
+
+TEST(SpectrumTrapezoidChartTest, ShapesSkipOtherBandsAndEmphasiseOnlyTheSelectedId) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    std::vector<WiFiAccessPoint> aps{
+        accessPoint("aa", WiFiBand::twoPointFour, 6, -60),
+        accessPoint("bb", WiFiBand::six, 37, -60),
+        accessPoint("cc", WiFiBand::five, 36, -60, ChannelWidth::twenty, ""),
+        accessPoint("dd", WiFiBand::five, 44, -60, ChannelWidth::twenty, "Lab"),
+    };
+    aps[3].isHidden = true;
+    aps[0].colorHex = "not a colour";
+
+    const auto shapes = rfTrapezoids(l, aps, std::string("cc"));
+    ASSERT_EQ(shapes.size(), 3u);
+    EXPECT_EQ(shapes[0].bssid, "aa");
+    EXPECT_EQ(shapes[1].bssid, "cc");
+    EXPECT_EQ(shapes[2].bssid, "dd");
+    EXPECT_EQ(shapes[0].displayName, "Office");
+    EXPECT_EQ(shapes[1].displayName, "Hidden Network");
+    EXPECT_EQ(shapes[2].displayName, "Hidden Network");
+    EXPECT_EQ(shapes[0].color, (Color{0, 0, 0, 1}));
+    EXPECT_FALSE(shapes[0].isSelected);
+    EXPECT_TRUE(shapes[1].isSelected);
+
+    // The comparison is exact; without an id nothing is emphasised.
+    for (const std::optional<std::string>& id : {std::optional<std::string>{}, std::optional<std::string>{"CC"}}) {
+        for (const auto& shape : rfTrapezoids(l, aps, id)) EXPECT_FALSE(shape.isSelected) << shape.bssid;
+    }
+}
+
+TEST(SpectrumTrapezoidChartTest, HitTestFindsTheTopmostShape) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    const std::vector<WiFiAccessPoint> aps{
+        accessPoint("under", WiFiBand::twoPointFour, 6, -40),
+        accessPoint("over", WiFiBand::twoPointFour, 6, -70),
+        accessPoint("flat", WiFiBand::five, 149, -90),
+        accessPoint("wide", WiFiBand::five, 100, -50, ChannelWidth::eighty),
+    };
+    const auto shapes = rfTrapezoids(l, aps, std::nullopt);
+    struct Case {
+        const char* name;
+        ChartPoint at;
+        std::optional<std::size_t> hit;
+    };
+    const double x6 = channel24X(l, 6);
+    const double x149 = (l.splitX + 24) + l.trapezoidSpan5 * 14 / 17;
+    const double x100 = (l.splitX + 24) + l.trapezoidSpan5 * 8 / 17;
+    const Case cases[] = {
+        {"where both overlap, the later", {x6, 250}, 1},
+        {"above the later, the earlier", {x6, 150}, 0},
+        {"outside both", {x6 + 60, 250}, std::nullopt},
+        {"the header", {x6, 5}, std::nullopt},
+        {"on a flat shape's line", {x149, l.baseline}, 2},
+        {"just above a flat shape", {x149, l.baseline - 1}, 2},
+        {"well above a flat shape", {x149, l.baseline - 10}, std::nullopt},
+        {"inside an 80 MHz shape", {x100 + 40, 200}, 3},
+        {"the 2.4 GHz axis labels", {x6, l.labelRow}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(spectrumHitTest(shapes, l, c.at), c.hit) << c.name;
+}
+
+TEST(SpectrumTrapezoidChartTest, DbmLabelsAtBothEndsInThresholdColours) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    const ChartScene scene = spectrumTrapezoidScene(l, {}, std::nullopt);
+    struct Case {
+        const char* text;
+        double y;
+        NamedColor color;
+    };
+    for (const Case& c : {Case{"-10", 24, NamedColor::green}, Case{"-50", 148, NamedColor::green},
+                          Case{"-60", 179, NamedColor::yellow}, Case{"-70", 210, NamedColor::red},
+                          Case{"-90", 272, NamedColor::red}}) {
+        const auto labels = textsNamed(scene, c.text);
+        ASSERT_EQ(labels.size(), 2u) << c.text;
+        EXPECT_NEAR(labels[0]->center.x, 17, kTolerance);
+        EXPECT_NEAR(labels[1]->center.x, 983, kTolerance);
+        for (const ChartText* label : labels) {
+            EXPECT_NEAR(label->center.y, c.y, kTolerance) << c.text;
+            EXPECT_EQ(label->color, paint(c.color)) << c.text;
+            EXPECT_EQ(label->font, (ChartFont{9, FontWeight::medium, true}));
+        }
+    }
+}
+
+TEST(SpectrumTrapezoidChartTest, AxisHighlightsFixed24ChannelsAndTheSelectedChannelNumberIn5GHz) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    struct Case {
+        std::optional<int> selectedChannel;
+        std::vector<std::string> pillLabels;  // pills are drawn just before their numbers
+    };
+    const Case cases[] = {
+        {std::nullopt, {"1", "6", "11"}},
+        {149, {"1", "6", "11", "149"}},   // a 6 GHz selection on 149 highlights 5 GHz 149 too
+        {6, {"1", "6", "11"}},            // a 2.4 GHz selection highlights nothing more
+        {104, {"1", "6", "11"}},          // a channel missing from the list highlights nothing
+    };
+    for (const Case& c : cases) {
+        const ChartScene scene = spectrumTrapezoidScene(l, {}, c.selectedChannel);
+        std::vector<std::string> pills;
+        for (std::size_t i = 0; i + 1 < scene.size(); ++i) {
+            const auto* rect = std::get_if<ChartRect>(&scene[i]);
+            const auto* text = std::get_if<ChartText>(&scene[i + 1]);
+            if (rect && text && rect->cornerRadius == 3) pills.push_back(text->text);
+        }
+        EXPECT_EQ(pills, c.pillLabels) << c.selectedChannel.value_or(0);
+    }
+
+    const ChartScene scene = spectrumTrapezoidScene(l, {}, 36);
+    const auto selected = textsNamed(scene, "36");
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0]->font, (ChartFont{12, FontWeight::bold, true}));
+    EXPECT_EQ(selected[0]->color, paint(NamedColor::cyan));
+    EXPECT_NEAR(selected[0]->center.x, 380.2, kTolerance);
+    EXPECT_NEAR(selected[0]->center.y, 285, kTolerance);
+    EXPECT_EQ(textsNamed(scene, "124")[0]->color, paint(NamedColor::indigo, 0.9));
+    EXPECT_EQ(textsNamed(scene, "149")[0]->color, paint(NamedColor::cyan, 0.95));
+    EXPECT_EQ(textsNamed(scene, "7")[0]->font, (ChartFont{11, FontWeight::medium, true}));
+}
+
+TEST(SpectrumTrapezoidChartTest, SceneWithoutAccessPointsAndWithOne) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    const ChartScene empty = spectrumTrapezoidScene(l, {}, std::nullopt);
+    EXPECT_EQ(countOf<ChartPolygon>(empty), 0u);
+    EXPECT_EQ(textsNamed(empty, "2.4 GHz").size(), 1u);
+    EXPECT_EQ(textsNamed(empty, "5 GHz").size(), 1u);
+    EXPECT_EQ(textsNamed(empty, "ISM").size(), 1u);
+    for (const char* unii : {"UNII-1", "UNII-2A", "UNII-2C", "UNII-3", "UNII-4"}) {
+        EXPECT_EQ(textsNamed(empty, unii).size(), 1u) << unii;
+    }
+
+    const auto shapes = rfTrapezoids(
+        l, {accessPoint("a", WiFiBand::five, 36, -50, ChannelWidth::eighty, "Lab")}, std::string("a"));
+    const ChartScene one = spectrumTrapezoidScene(l, shapes, std::nullopt);
+    ASSERT_EQ(one.size(), empty.size() + 4);  // slot bar, centre line, trapezoid, label, on top of the rest
+    const auto& bar = std::get<ChartRect>(one[empty.size()]);
+    EXPECT_NEAR(std::get<Color>(bar.fill).opacity, 0.18, 1e-9);
+    const auto& line = std::get<ChartLine>(one[empty.size() + 1]);
+    EXPECT_EQ(line.dash, (ChartDash{3, 3}));
+    const auto& trapezoid = std::get<ChartPolygon>(one[empty.size() + 2]);
+    EXPECT_NEAR(std::get<Color>(*trapezoid.fill).opacity, 0.35, 1e-9);
+    EXPECT_EQ(trapezoid.strokeWidth, 2.5);
+    const auto& label = std::get<ChartText>(one[empty.size() + 3]);
+    EXPECT_EQ(label.text, "Lab");
+    EXPECT_NEAR(*label.maxWidth, 200.13, kTolerance);
+
+    // A bar under the baseline (signal below −90 dBm) is left out.
+    const auto weak = rfTrapezoids(l, {accessPoint("a", WiFiBand::five, 36, -95, ChannelWidth::forty)}, {});
+    EXPECT_EQ(spectrumTrapezoidScene(l, weak, std::nullopt).size(), empty.size() + 3);
+}
+
+TEST(SpectrumTrapezoidChartTest, HeaderRowIsCentredAndOverhangsByItsGaps) {
+    // Nominal metrics: an 8 px label is 9.6 high, so the column is 13.6 high around y 12.
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    const ChartScene scene = spectrumTrapezoidScene(l, {}, std::nullopt);
+    const double w5 = l.headerWidth5;
+    const double left = (l.splitX + 10) - 8;
+    struct Case {
+        const char* label;
+        double centerX;
+    };
+    for (const Case& c : {Case{"UNII-1", left + 0.08 * w5}, Case{"UNII-2C", left + 0.5 * w5 + 8},
+                          Case{"UNII-4", left + 0.92 * w5 + 16}}) {
+        const auto text = textsNamed(scene, c.label);
+        ASSERT_EQ(text.size(), 1u);
+        EXPECT_NEAR(text[0]->center.x, c.centerX, kTolerance) << c.label;
+        EXPECT_NEAR(text[0]->center.y, 12 - 6.8 + 4.8, kTolerance) << c.label;
+    }
+}
+
+}  // namespace
+}  // namespace orvanescope
