@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CampusSurvey.hpp"
 #include "app/LocationPermissionService.hpp"
 #include "app/OrvanescopeViewModel.hpp"
 #include "app/WiFiScannerService.hpp"
@@ -121,12 +122,4 @@ BENCHMARK(BM_PaintSampleTable)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace orvanescope
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvanescope::bench::runOffscreen(argc, argv); }

@@ -10,12 +10,7 @@ constexpr std::string_view kHiddenNetwork = "Hidden Network";
 
 TextLook look(double size = 11, FontWeight weight = FontWeight::regular, bool mono = false,
               Tint color = {NamedColor::primary}) {
-    TextLook l;
-    l.size = size;
-    l.weight = weight;
-    l.monospaced = mono;
-    l.color = color;
-    return l;
+    return makeLook(size, weight, color, mono);
 }
 
 TextLook secondaryLook() { return look(11, FontWeight::regular, false, {NamedColor::secondary}); }

@@ -20,14 +20,7 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-TextLook lookOf(double size, FontWeight weight, bool mono, Tint color) {
-    TextLook look;
-    look.size = size;
-    look.weight = weight;
-    look.monospaced = mono;
-    look.color = color;
-    return look;
-}
+TextLook lookOf(double size, FontWeight weight, bool mono, Tint color) { return makeLook(size, weight, color, mono); }
 
 void fillRoundedRect(QPainter& painter, const QRectF& rect, double radius, const QColor& color) {
     painter.setPen(Qt::NoPen);

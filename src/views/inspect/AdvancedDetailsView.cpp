@@ -206,7 +206,7 @@ QWidget* AdvancedDetailsView::makeElementEmptyState(QWidget* parent) {
     QLabel* title = makePlainLabel(toQString(kNoElementsTitle), systemFont(13, FontWeight::semibold),
                                    {NamedColor::primary}, empty);
     column->addWidget(title, 0, Qt::AlignHCenter);
-    sentence_ = makePlainLabel({}, systemFont(11), {NamedColor::secondary}, empty);
+    sentence_ = makePlainLabel(QString(), systemFont(11), {NamedColor::secondary}, empty);
     sentence_->setWordWrap(true);
     sentence_->setAlignment(Qt::AlignHCenter);
     column->addWidget(sentence_, 0, Qt::AlignHCenter);
@@ -249,7 +249,7 @@ QWidget* AdvancedDetailsView::makeFooter(QWidget* parent) {
     fieldLine->addWidget(filterField_);
     line->addWidget(field);
     line->addStretch(1);
-    count_ = makePlainLabel({}, systemFont(10), {NamedColor::secondary}, footer);
+    count_ = makePlainLabel(QString(), systemFont(10), {NamedColor::secondary}, footer);
     line->addWidget(count_);
     return footer;
 }

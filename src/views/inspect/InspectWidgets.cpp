@@ -32,21 +32,6 @@ QPalette darkSurfacePalette(const QPalette& base) {
     return palette;
 }
 
-QLabel* makePlainLabel(const QString& text, const QFont& font, Tint color, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    setLabelTint(label, color);
-    return label;
-}
-
-void setLabelTint(QLabel* label, Tint color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, qColor(color, palette));
-    label->setPalette(palette);
-}
-
 SymbolView::SymbolView(std::string symbol, double size, Tint color, QWidget* parent)
     : QWidget(parent), symbol_(std::move(symbol)), size_(size), color_(color) {
     const int side = static_cast<int>(std::ceil(symbolExtent(size_)));

@@ -10,12 +10,10 @@
 #include <string_view>
 
 #include "core/wifi/Color.hpp"
+#include "views/common/PlainLabel.hpp"
 
 namespace orvanescope {
 
-// Never read as rich text: what it shows may come from a beacon.
-QLabel* makePlainLabel(const QString& text, const QFont& font, Tint color, QWidget* parent);
-void setLabelTint(QLabel* label, Tint color);
 
 class SymbolView : public QWidget {
     Q_OBJECT

@@ -161,16 +161,6 @@ QSize FlowRow::minimumSizeHint() const {
 
 void FlowRow::resizeEvent(QResizeEvent*) { arrange(width(), true); }
 
-QLabel* makePlainLabel(std::string_view text, const QFont& font, Tint color, QWidget* parent) {
-    auto* label = new QLabel(toQString(text), parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, qColor(color, pal));
-    label->setPalette(pal);
-    return label;
-}
-
 QLabel* makeWrappedLabel(std::string_view text, const QFont& font, Tint color, Qt::Alignment alignment,
                          QWidget* parent) {
     QLabel* label = makePlainLabel(text, font, color, parent);

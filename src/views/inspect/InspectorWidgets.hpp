@@ -10,6 +10,7 @@
 class QLabel;
 
 #include "core/wifi/Color.hpp"
+#include "views/common/PlainLabel.hpp"
 
 namespace orvanescope {
 
@@ -92,8 +93,6 @@ private:
     QList<QWidget*> items_;
 };
 
-// A plain-text label in a font and colour.
-QLabel* makePlainLabel(std::string_view text, const QFont& font, Tint color, QWidget* parent);
 // The same, word-wrapped.
 QLabel* makeWrappedLabel(std::string_view text, const QFont& font, Tint color, Qt::Alignment alignment,
                           QWidget* parent);

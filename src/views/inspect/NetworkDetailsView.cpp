@@ -138,10 +138,10 @@ QWidget* NetworkDetailsView::makeGrid(QWidget* parent) {
             const std::size_t index = static_cast<std::size_t>(c * kDetailRowsPerColumn + r);
             auto* line = new QHBoxLayout;
             line->setSpacing(8);
-            labels_[index] = makePlainLabel({}, systemFont(11), {NamedColor::secondary}, grid);
+            labels_[index] = makePlainLabel(QString(), systemFont(11), {NamedColor::secondary}, grid);
             labels_[index]->setFixedWidth(90);
             labels_[index]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            values_[index] = makePlainLabel({}, systemFont(11, FontWeight::medium), {NamedColor::primary}, grid);
+            values_[index] = makePlainLabel(QString(), systemFont(11, FontWeight::medium), {NamedColor::primary}, grid);
             line->addWidget(labels_[index]);
             line->addWidget(values_[index]);
             line->addStretch(1);
@@ -181,7 +181,7 @@ QWidget* NetworkDetailsView::makeCharts(QWidget* parent) {
         makePlainLabel(QStringLiteral("5 GHz"), systemFont(9, FontWeight::bold), {NamedColor::blue}, charts));
     channelHeader->addLayout(captions);
     channelHeader->addStretch(1);
-    chartTitle_ = makePlainLabel({}, systemFont(9, FontWeight::semibold), {NamedColor::primary}, charts);
+    chartTitle_ = makePlainLabel(QString(), systemFont(9, FontWeight::semibold), {NamedColor::primary}, charts);
     channelHeader->addWidget(chartTitle_);
     channelBlock->addLayout(channelHeader);
     channelChart_ = new MiniChannelPlot(charts);
@@ -207,7 +207,7 @@ void NetworkDetailsView::refresh() {
             const std::size_t index = static_cast<std::size_t>(c * kDetailRowsPerColumn + r);
             labels_[index]->setText(toQString(detail.label) + QLatin1Char(':'));
             values_[index]->setText(toQString(detail.value));
-            setLabelTint(values_[index], detail.isLink ? Tint{NamedColor::blue} : Tint{NamedColor::primary});
+            setTextTint(values_[index], detail.isLink ? Tint{NamedColor::blue} : Tint{NamedColor::primary});
         }
     }
     chartTitle_->setText(toQString(ap->displaySSID()));

@@ -228,7 +228,7 @@ QWidget* RightInspectorView::environmentOverviewView() {
 
     auto* assessment = new QVBoxLayout;
     assessment->setSpacing(8);
-    assessmentHeading_ = makePlainLabel({}, systemFont(9, FontWeight::bold), {NamedColor::secondary}, overview);
+    assessmentHeading_ = makePlainLabel(QString(), systemFont(9, FontWeight::bold), {NamedColor::secondary}, overview);
     assessment->addWidget(assessmentHeading_);
     auto* placeholder = new RoundedPanel(Tint{NamedColor::controlBackground}, 6, overview);
     auto* placeholderRow = new QHBoxLayout(placeholder);
@@ -258,7 +258,7 @@ QWidget* RightInspectorView::bandCountTile(std::string_view title, Tint color, Q
     auto* stack = new QVBoxLayout(tile);
     stack->setContentsMargins(0, 8, 0, 8);
     stack->setSpacing(2);
-    QLabel* count = makePlainLabel("0", systemFont(15, FontWeight::bold, true), color, tile);
+    QLabel* count = makePlainLabel(QStringLiteral("0"), systemFont(15, FontWeight::bold, true), color, tile);
     count->setAlignment(Qt::AlignHCenter);
     QLabel* name = makePlainLabel(title, systemFont(9), {NamedColor::secondary}, tile);
     name->setAlignment(Qt::AlignHCenter);

@@ -16,23 +16,6 @@
 
 namespace orvanescope {
 
-void setTextColor(QWidget* widget, Tint color) {
-    QPalette palette = widget->palette();
-    const QColor qc = qColor(color, palette);
-    palette.setColor(QPalette::WindowText, qc);
-    palette.setColor(QPalette::Text, qc);
-    widget->setPalette(palette);
-}
-
-QLabel* makeSheetLabel(const QString& text, const QFont& font, Tint color, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    setTextColor(label, color);
-    return label;
-}
-
 void setSymbolButton(QPushButton* button, std::string_view symbol, const QString& text) {
     button->setText(text);
     button->setIcon(symbol.empty() ? QIcon() : symbolIcon(symbol, 13, button->palette().color(QPalette::ButtonText)));

@@ -16,6 +16,7 @@
 
 #include "core/browser/TableCells.hpp"
 #include "core/wifi/Color.hpp"
+#include "views/common/PlainLabel.hpp"
 #include "views/common/SegmentedPicker.hpp"
 
 class QLabel;
@@ -31,9 +32,6 @@ inline constexpr double caption = 10;
 inline constexpr double caption2 = 10;
 }  // namespace textStyle
 
-// A label that never interprets its text as rich text.
-QLabel* makeSheetLabel(const QString& text, const QFont& font, Tint color, QWidget* parent);
-void setTextColor(QWidget* widget, Tint color);
 
 // A button with a symbol before its text. Prominent buttons carry the accent.
 QPushButton* makeSymbolButton(std::string_view symbol, const QString& text, bool prominent, QWidget* parent);

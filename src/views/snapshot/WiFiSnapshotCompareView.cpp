@@ -98,9 +98,9 @@ QWidget* WiFiSnapshotCompareView::makeHeader() {
     row->addWidget(symbolLabel("clock.arrow.2.circlepath", 28, {NamedColor::blue}, header));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(makeSheetLabel(QStringLiteral("Wi-Fi Environment Snapshot Comparison"),
+    titles->addWidget(makePlainLabel(QStringLiteral("Wi-Fi Environment Snapshot Comparison"),
                                      systemFont(textStyle::title3, FontWeight::bold), {NamedColor::primary}, header));
-    titles->addWidget(makeSheetLabel(QStringLiteral("Compare access points, channel occupancy, signal shifts, and "
+    titles->addWidget(makePlainLabel(QStringLiteral("Compare access points, channel occupancy, signal shifts, and "
                                                     "diagnostic issues across two timeframes."),
                                      systemFont(textStyle::caption), {NamedColor::secondary}, header));
     row->addLayout(titles);
@@ -123,7 +123,7 @@ QWidget* WiFiSnapshotCompareView::makeStrip() {
     const auto column = [&](const QString& title, Side side, Card& card) {
         auto* box = new QVBoxLayout;
         box->setSpacing(4);
-        box->addWidget(makeSheetLabel(title, systemFont(10, FontWeight::bold), {NamedColor::secondary}, strip));
+        box->addWidget(makePlainLabel(title, systemFont(10, FontWeight::bold), {NamedColor::secondary}, strip));
         box->addWidget(makeCard(side, card));
         row->addLayout(box, 1);
     };
@@ -147,15 +147,15 @@ QWidget* WiFiSnapshotCompareView::makeCard(Side side, Card& card) {
     auto* lines = new QVBoxLayout(card.summary);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(2);
-    card.capturedAt = makeSheetLabel({}, systemFont(textStyle::subheadline, FontWeight::semibold),
+    card.capturedAt = makePlainLabel(QString(), systemFont(textStyle::subheadline, FontWeight::semibold),
                                      {NamedColor::primary}, card.summary);
     card.capturedAt->setObjectName(QStringLiteral("capturedAt"));
-    card.detail = makeSheetLabel({}, systemFont(textStyle::caption2), {NamedColor::secondary}, card.summary);
+    card.detail = makePlainLabel(QString(), systemFont(textStyle::caption2), {NamedColor::secondary}, card.summary);
     card.detail->setObjectName(QStringLiteral("detail"));
     lines->addWidget(card.capturedAt);
     lines->addWidget(card.detail);
     row->addWidget(card.summary);
-    card.none = makeSheetLabel(QStringLiteral("No snapshot selected"), systemFont(textStyle::subheadline),
+    card.none = makePlainLabel(QStringLiteral("No snapshot selected"), systemFont(textStyle::subheadline),
                                {NamedColor::secondary}, panel);
     card.none->setObjectName(QStringLiteral("noSnapshot"));
     row->addWidget(card.none);
@@ -182,10 +182,10 @@ QWidget* WiFiSnapshotCompareView::makeEmptyState() {
     stack->addStretch(1);
     auto* icon = symbolLabel("doc.badge.gearshape", 48, {NamedColor::secondary}, page);
     stack->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* title = makeSheetLabel(QStringLiteral("Select Snapshots to Compare"),
+    auto* title = makePlainLabel(QStringLiteral("Select Snapshots to Compare"),
                                  systemFont(textStyle::title3, FontWeight::semibold), {NamedColor::primary}, page);
     stack->addWidget(title, 0, Qt::AlignHCenter);
-    auto* explanation = makeSheetLabel(
+    auto* explanation = makePlainLabel(
         QStringLiteral("Select a baseline snapshot file (A) above and compare it with either a second snapshot file "
                        "(B) or your current live Wi-Fi scan."),
         systemFont(textStyle::callout), {NamedColor::secondary}, page);
@@ -234,7 +234,7 @@ QWidget* WiFiSnapshotCompareView::makeResults() {
         row->addWidget(pill);
     }
     row->addStretch(1);
-    row->addWidget(makeSheetLabel(QStringLiteral("Filter"), systemFont(textStyle::callout), {NamedColor::primary}, bar));
+    row->addWidget(makePlainLabel(QStringLiteral("Filter"), systemFont(textStyle::callout), {NamedColor::primary}, bar));
     QStringList titles;
     for (FilterKind kind : allCases<FilterKind>()) titles << toQString(rawValue(kind));
     filterPicker_ = new SegmentedPicker(titles, bar);
@@ -274,7 +274,7 @@ QWidget* WiFiSnapshotCompareView::makeAssessmentsList(const WiFiSnapshotDiff& di
     stack->setContentsMargins(20, 20, 20, 20);
     stack->setSpacing(12);
     if (diff.assessmentDeltas().empty()) {
-        auto* none = makeSheetLabel(QStringLiteral("No assessment differences found between the two snapshots."),
+        auto* none = makePlainLabel(QStringLiteral("No assessment differences found between the two snapshots."),
                                     systemFont(textStyle::callout), {NamedColor::secondary}, list);
         none->setObjectName(QStringLiteral("noAssessmentChanges"));
         none->setAlignment(Qt::AlignCenter);
@@ -310,17 +310,17 @@ QWidget* WiFiSnapshotCompareView::makeAssessmentsList(const WiFiSnapshotDiff& di
         tag->setInteractive(false);
         tag->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         heading->addWidget(tag);
-        auto* title = makeSheetLabel(toQString(delta.title), systemFont(textStyle::subheadline, FontWeight::semibold),
+        auto* title = makePlainLabel(toQString(delta.title), systemFont(textStyle::subheadline, FontWeight::semibold),
                                      {NamedColor::primary}, card);
         title->setObjectName(QStringLiteral("assessmentTitle"));
         title->setWordWrap(true);
         heading->addWidget(title, 1);
-        auto* severity = makeSheetLabel(toQString(delta.severity), systemFont(textStyle::caption2, FontWeight::bold),
+        auto* severity = makePlainLabel(toQString(delta.severity), systemFont(textStyle::caption2, FontWeight::bold),
                                         {NamedColor::secondary}, card);
         severity->setObjectName(QStringLiteral("assessmentSeverity"));
         heading->addWidget(severity);
         column->addLayout(heading);
-        auto* message = makeSheetLabel(toQString(delta.message), systemFont(textStyle::caption),
+        auto* message = makePlainLabel(toQString(delta.message), systemFont(textStyle::caption),
                                        {NamedColor::secondary}, card);
         message->setWordWrap(true);
         column->addWidget(message);
@@ -334,7 +334,7 @@ QWidget* WiFiSnapshotCompareView::makeFooter() {
     auto* footer = new QWidget(this);
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(20, 12, 20, 12);
-    errorLabel_ = makeSheetLabel({}, systemFont(textStyle::caption), {NamedColor::red}, footer);
+    errorLabel_ = makePlainLabel(QString(), systemFont(textStyle::caption), {NamedColor::red}, footer);
     errorLabel_->setObjectName(QStringLiteral("errorMessage"));
     row->addWidget(errorLabel_);
     row->addStretch(1);

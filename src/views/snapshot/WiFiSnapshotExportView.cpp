@@ -30,9 +30,9 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     auto* header = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
-    titles->addWidget(makeSheetLabel(QStringLiteral("Wi-Fi Spectrum & RF Snapshot"),
+    titles->addWidget(makePlainLabel(QStringLiteral("Wi-Fi Spectrum & RF Snapshot"),
                                      systemFont(textStyle::title3, FontWeight::bold), {NamedColor::primary}, this));
-    titles->addWidget(makeSheetLabel(
+    titles->addWidget(makePlainLabel(
         QStringLiteral("Timestamped capture of current wireless link, observed channels, and diagnostic issues."),
         systemFont(textStyle::caption), {NamedColor::secondary}, this));
     header->addLayout(titles);
@@ -51,7 +51,7 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     auto* formatRow = new QHBoxLayout;
     formatRow->setSpacing(6);
     formatRow->addWidget(
-        makeSheetLabel(QStringLiteral("Format"), systemFont(textStyle::callout), {NamedColor::primary}, this));
+        makePlainLabel(QStringLiteral("Format"), systemFont(textStyle::callout), {NamedColor::primary}, this));
     QStringList formatTitles;
     for (ExportFormat format : allCases<ExportFormat>()) formatTitles << toQString(rawValue(format));
     formatPicker_ = new SegmentedPicker(formatTitles, this);
