@@ -80,12 +80,15 @@ void BM_ScanPass1000(benchmark::State& state) {
     const InMemoryWiFiClient client(environmentOf1000());
     // The registry is read from disk on first use; keep that out of the loop.
     benchmark::DoNotOptimize(VendorDatabaseService::vendor("00:00:0C"));
+    // As in the scanner, the previous pass's records are still held while a pass runs; the merge that
+    // follows frees them. Freeing every record between passes instead would leave the heap empty, and the
+    // allocator would hand its memory back to the system and fault it in again within the next pass.
+    ScanPassResult previous;
     for (auto _ : state) {
         ScanPassResult result = runScanPass(client, true, Clock::now());
         benchmark::DoNotOptimize(result.accessPoints.data());
-        // The records travel to the main thread, where the next merge frees the list they replace.
         state.PauseTiming();
-        result = {};
+        previous = std::move(result);
         state.ResumeTiming();
     }
 }

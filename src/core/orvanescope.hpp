@@ -2,6 +2,7 @@
 // Umbrella header: every public header of the core library.
 
 #include "core/base/Ascii.hpp"
+#include "core/base/AsciiKeyIndex.hpp"
 #include "core/base/DateFormatter.hpp"
 #include "core/base/Dates.hpp"
 #include "core/base/EnumText.hpp"

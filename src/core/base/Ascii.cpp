@@ -17,9 +17,10 @@ std::string asciiUppercased(std::string_view text) {
 }
 
 bool asciiEqualsIgnoringCase(std::string_view a, std::string_view b) {
+    // Keys looked up again mostly come back in the same case: one plain comparison settles those.
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+           (a == b || std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return asciiLower(x) == asciiLower(y); }));
 }
 
 namespace {

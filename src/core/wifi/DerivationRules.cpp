@@ -36,25 +36,6 @@ bool isVHT(int id) { return id == 191 || id == 192; }
 bool isHE(const InformationElement& e) { return e.id == kExtension && e.title.starts_with("HE "); }
 bool isEHT(const InformationElement& e) { return e.id == kExtension && e.title.starts_with("EHT "); }
 
-// The PHY capabilities that the element list advertises.
-struct Capabilities {
-    bool ht = false;
-    bool vht = false;
-    bool he = false;
-    bool eht = false;
-};
-
-Capabilities capabilitiesOf(const std::vector<InformationElement>& elements) {
-    Capabilities found;
-    for (const InformationElement& e : elements) {
-        found.ht = found.ht || isHT(e.id);
-        found.vht = found.vht || isVHT(e.id);
-        found.he = found.he || isHE(e);
-        found.eht = found.eht || isEHT(e);
-    }
-    return found;
-}
-
 bool isWPAElement(const InformationElement& e) {
     // The comma keeps types 10-19 out.
     return e.id == kVendorSpecific && contains(e.details, "00:50:F2") && contains(e.details, "Type: 1,");
@@ -97,8 +78,22 @@ std::string trimmedCopy(std::string_view text) { return std::string(trimBlanks(t
 
 }  // namespace
 
+PHYCapabilities phyCapabilities(const std::vector<InformationElement>& elements) {
+    PHYCapabilities found;
+    for (const InformationElement& e : elements) {
+        if (isHT(e.id)) found.ht = true;
+        else if (isVHT(e.id)) found.vht = true;
+        else if (isHE(e)) found.he = true;
+        else if (isEHT(e)) found.eht = true;
+    }
+    return found;
+}
+
 WiFiGeneration detectGeneration(const std::vector<InformationElement>& elements, WiFiBand band) {
-    const Capabilities found = capabilitiesOf(elements);
+    return detectGeneration(phyCapabilities(elements), band);
+}
+
+WiFiGeneration detectGeneration(PHYCapabilities found, WiFiBand band) {
     if (found.eht) return WiFiGeneration::wifi7;
     if (found.he) return band == WiFiBand::six ? WiFiGeneration::wifi6e : WiFiGeneration::wifi6;
     if (found.vht) return WiFiGeneration::wifi5;
@@ -184,12 +179,16 @@ bool hasLegacyDSSSRates(const std::vector<InformationElement>& elements) {
 }
 
 std::string modeString(const std::vector<InformationElement>& elements, WiFiBand band) {
+    return modeString(elements, phyCapabilities(elements), band);
+}
+
+std::string modeString(const std::vector<InformationElement>& elements, PHYCapabilities found, WiFiBand band) {
     if (elements.empty()) return {};
-    const Capabilities found = capabilitiesOf(elements);
-    std::string parts;
-    const auto add = [&parts](std::string_view part) {
-        if (!parts.empty()) parts += '/';
-        parts += part;
+    constexpr std::string_view prefix = "802.11";
+    std::string mode(prefix);
+    const auto add = [&mode, prefix](std::string_view part) {
+        if (mode.size() > prefix.size()) mode += '/';
+        mode += part;
     };
     if (band == WiFiBand::twoPointFour) add(hasLegacyDSSSRates(elements) ? "b/g" : "g");
     if (band == WiFiBand::five) add("a");
@@ -197,7 +196,8 @@ std::string modeString(const std::vector<InformationElement>& elements, WiFiBand
     if (found.vht && band == WiFiBand::five) add("ac");
     if (found.he) add("ax");
     if (found.eht) add("be");
-    return parts.empty() ? std::string() : "802.11" + parts;
+    if (mode.size() == prefix.size()) mode.clear();
+    return mode;
 }
 
 std::string encryption(const std::vector<InformationElement>& elements, WiFiSecurity security) {

@@ -12,8 +12,19 @@
 
 namespace orvanescope::derivation {
 
+// The PHY capabilities that an element list advertises (HT, VHT, HE, EHT elements). The generation and the
+// mode both start from them; a pass finds them once and hands them to both.
+struct PHYCapabilities {
+    bool ht = false;
+    bool vht = false;
+    bool he = false;
+    bool eht = false;
+};
+PHYCapabilities phyCapabilities(const std::vector<InformationElement>& elements);
+
 // EHT, then HE (6E on the 6 GHz band), then VHT, then HT; else unknown.
 WiFiGeneration detectGeneration(const std::vector<InformationElement>& elements, WiFiBand band);
+WiFiGeneration detectGeneration(PHYCapabilities capabilities, WiFiBand band);
 
 // What the system says the network supports. Consulted alone when there are
 // no elements; with elements only `wep` still counts.
@@ -51,6 +62,8 @@ bool hasLegacyDSSSRates(const std::vector<InformationElement>& elements);
 
 // "802.11" and the PHY letters, such as "802.11b/g/n/ax"; "" when nothing is known.
 std::string modeString(const std::vector<InformationElement>& elements, WiFiBand band);
+// The same with the elements' capabilities already found.
+std::string modeString(const std::vector<InformationElement>& elements, PHYCapabilities capabilities, WiFiBand band);
 
 // The pairwise cipher list of the first RSN element, "None" for open networks.
 std::string encryption(const std::vector<InformationElement>& elements, WiFiSecurity security);

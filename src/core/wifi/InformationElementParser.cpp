@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,25 +42,51 @@ struct ElementRow {
     std::string_view label;  // for printers that describe the payload by its size
     std::size_t minLength = 0;
     Printer print = nullptr;
+    // The printer writes the title as well; titles are long enough to be allocated, so writing one twice
+    // would allocate twice.
+    bool printsTitle = false;
 };
 
-// Decimal, never localised. Written in place: element texts are built on
-// every scan for every access point.
-void appendInt(std::string& out, std::size_t value) {
+// Element texts are built on every scan for every access point. Each is put
+// together on the stack and copied into its string once, so the string
+// allocates at most once, to the size it needs. The capacity holds the longest
+// text a 255-byte payload can give (a rates list of up to 9 characters a rate);
+// anything past it would be cut, never written beyond the buffer.
+class ElementText {
+public:
+    ElementText& operator+=(std::string_view text) {
+        const std::size_t count = std::min(text.size(), buffer_.size() - size_);
+        std::memcpy(buffer_.data() + size_, text.data(), count);
+        size_ += count;
+        return *this;
+    }
+    ElementText& operator+=(char c) {
+        if (size_ < buffer_.size()) buffer_[size_++] = c;
+        return *this;
+    }
+    std::string_view view() const { return {buffer_.data(), size_}; }
+
+private:
+    std::array<char, 2304> buffer_;  // only the first size_ are read
+    std::size_t size_ = 0;
+};
+
+// Decimal, never localised.
+void appendInt(ElementText& out, std::size_t value) {
     std::array<char, 20> digits;  // filled from the back; only that part is read
     auto first = digits.end();
     do {
         *--first = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value != 0);
-    out.append(first, digits.end());
+    out += std::string_view(first, digits.end());
 }
 
 std::string byteCount(std::size_t length) {
-    std::string out;
+    ElementText out;
     appendInt(out, length);
     out += " bytes";
-    return out;
+    return std::string(out.view());
 }
 
 void printByteCount(const ElementRow&, Payload payload, InformationElement& element) {
@@ -68,12 +95,12 @@ void printByteCount(const ElementRow&, Payload payload, InformationElement& elem
 
 // "<label> (N bytes)"
 void printLabelledByteCount(const ElementRow& row, Payload payload, InformationElement& element) {
-    std::string& out = element.details;
-    out.reserve(row.label.size() + 12);
+    ElementText out;
     out += row.label;
     out += " (";
     appendInt(out, payload.size());
     out += " bytes)";
+    element.details = out.view();
 }
 
 std::string_view asText(Payload payload) {
@@ -100,8 +127,7 @@ void printRates(const ElementRow&, Payload payload, InformationElement& element)
         element.details = "None";
         return;
     }
-    std::string& out = element.details;
-    out.reserve(payload.size() * 8 + 5);
+    ElementText out;
     bool first = true;
     for (const std::uint8_t rate : payload) {
         if (!first) out += ", ";
@@ -114,15 +140,18 @@ void printRates(const ElementRow&, Payload payload, InformationElement& element)
         if ((rate & 0x80u) != 0) out += "(B)";
     }
     out += " Mbps";
+    element.details = out.view();
 }
 
 void printDSSS(const ElementRow&, Payload payload, InformationElement& element) {
-    element.details = "Current channel: ";
+    ElementText out;
+    out += "Current channel: ";
     if (payload.empty()) {
-        element.details += "Unknown";
+        out += "Unknown";
     } else {
-        appendInt(element.details, payload[0]);
+        appendInt(out, payload[0]);
     }
+    element.details = out.view();
 }
 
 void printCountry(const ElementRow&, Payload payload, InformationElement& element) {
@@ -130,34 +159,37 @@ void printCountry(const ElementRow&, Payload payload, InformationElement& elemen
         element.details = byteCount(payload.size());
         return;
     }
-    element.details = "Country Code: ";
-    element.details += asText(payload.first(2));
+    ElementText out;
+    out += "Country Code: ";
+    out += asText(payload.first(2));
+    element.details = out.view();
 }
 
 void printBSSLoad(const ElementRow&, Payload payload, InformationElement& element) {
     const unsigned stations = payload[0] + 256u * payload[1];
     // Truncated, in this order, so that 128 reads 50 and 255 reads 100.
     const auto utilization = static_cast<unsigned>(payload[2] / 255.0 * 100.0);
-    std::string& out = element.details;
-    out.reserve(48);
+    ElementText out;
     out += "Stations: ";
     appendInt(out, stations);
     out += "; Channel Utilization: ";
     appendInt(out, utilization);
     out += '%';
+    element.details = out.view();
 }
 
 // ---- RSN -------------------------------------------------------------------
 
 std::string numbered(std::string_view prefix, std::uint8_t type) {
-    std::string out(prefix);
+    ElementText out;
+    out += prefix;
     appendInt(out, type);
-    return out;
+    return std::string(out.view());
 }
 
 bool isIEEESuite(Payload suite) { return suite[0] == 0x00 && suite[1] == 0x0F && suite[2] == 0xAC; }
 
-void appendCipherName(std::string& out, Payload suite) {
+void appendCipherName(ElementText& out, Payload suite) {
     if (!isIEEESuite(suite)) {
         out += "Vendor suite";
         return;
@@ -174,7 +206,7 @@ void appendCipherName(std::string& out, Payload suite) {
     }
 }
 
-void appendAKMName(std::string& out, Payload suite) {
+void appendAKMName(ElementText& out, Payload suite) {
     if (!isIEEESuite(suite)) {
         out += "Vendor suite";
         return;
@@ -246,7 +278,7 @@ std::optional<RSNSummary> rsnSummary(Payload payload) {
 }
 
 template <typename Namer>
-void appendSuiteNames(std::string& out, Payload payload, SuiteList list, Namer appendName) {
+void appendSuiteNames(ElementText& out, Payload payload, SuiteList list, Namer appendName) {
     if (list.count == 0) {
         out += "none listed";
         return;
@@ -258,15 +290,15 @@ void appendSuiteNames(std::string& out, Payload payload, SuiteList list, Namer a
 }
 
 void printRSN(const ElementRow&, Payload payload, InformationElement& element) {
-    std::string& out = element.details;
+    ElementText out;
     const auto summary = rsnSummary(payload);
     if (!summary) {
-        out = "Robust Security Network (";
+        out += "Robust Security Network (";
         appendInt(out, payload.size());
         out += " bytes)";
+        element.details = out.view();
         return;
     }
-    out.reserve(64);
     out += "Pairwise: ";
     appendSuiteNames(out, payload, summary->pairwise, appendCipherName);
     out += "; AKM: ";
@@ -275,39 +307,47 @@ void printRSN(const ElementRow&, Payload payload, InformationElement& element) {
         out += "; PMF: ";
         out += *summary->pmf;
     }
+    element.details = out.view();
 }
 
 // ---- Vendor Specific and extensions -----------------------------------------
 
-void appendHexByte(std::string& out, std::uint8_t byte) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    out += digits[byte >> 4];
-    out += digits[byte & 0x0F];
+// The registry's name for an OUI, remembered per thread: beacons repeat a few
+// chipset and alliance OUIs over and over, and the registry never changes once
+// built, so a remembered name stays right.
+std::string_view vendorOfOUI(Payload oui, std::string_view ouiText) {
+    struct Remembered {
+        std::uint32_t oui = 0xFFFFFFFF;  // no OUI has this value
+        std::string_view name;
+    };
+    thread_local std::array<Remembered, 64> remembered;
+    const std::uint32_t key = (std::uint32_t{oui[0]} << 16) | (std::uint32_t{oui[1]} << 8) | oui[2];
+    Remembered& slot = remembered[(key * 2654435761u) >> 26];
+    if (slot.oui != key) slot = {key, VendorDatabaseService::vendorName(ouiText)};
+    return slot.name;
 }
 
 void printVendorSpecific(const ElementRow&, Payload payload, InformationElement& element) {
-    std::string oui;
-    oui.reserve(8);
-    appendHexByte(oui, payload[0]);
-    oui += ':';
-    appendHexByte(oui, payload[1]);
-    oui += ':';
-    appendHexByte(oui, payload[2]);
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    const std::array<char, 8> ouiChars{digits[payload[0] >> 4], digits[payload[0] & 0x0F], ':',
+                                       digits[payload[1] >> 4], digits[payload[1] & 0x0F], ':',
+                                       digits[payload[2] >> 4], digits[payload[2] & 0x0F]};
+    const std::string_view oui(ouiChars.data(), ouiChars.size());
 
-    const std::string vendor = VendorDatabaseService::vendor(oui);
-    element.title.reserve(18 + vendor.size());
-    element.title = "Vendor Specific (";
-    element.title += vendor;
-    element.title += ')';
+    ElementText title;
+    title += "Vendor Specific (";
+    title += vendorOfOUI(payload.first(3), oui);
+    title += ')';
+    element.title = title.view();
 
-    std::string& out = element.details;
-    out.reserve(40);
+    ElementText out;
     out += "OUI: ";
     out += oui;
     out += ", Type: ";
     appendInt(out, payload[3]);
     out += ", Length: ";
     appendInt(out, payload.size());
+    element.details = out.view();
 }
 
 // Rows by extension ID (the first payload byte of element 255). The size in
@@ -325,8 +365,11 @@ void printExtension(const ElementRow&, Payload payload, InformationElement& elem
     const std::uint8_t extensionID = payload[0];
     const ElementRow& row = kExtensionRows[extensionID];
     if (row.title.empty()) {
-        element.title = numbered("Extension Element (ID ", extensionID);
-        element.title += ')';
+        ElementText title;
+        title += "Extension Element (ID ";
+        appendInt(title, extensionID);
+        title += ')';
+        element.title = title.view();
         element.details = byteCount(payload.size());
         return;
     }
@@ -352,8 +395,8 @@ constexpr std::array<ElementRow, 256> kElementRows = [] {
     rows[127] = {"Extended Capabilities", "802.11v BSS Transition / Fast Roaming", 0, printLabelledByteCount};
     rows[191] = {"VHT Capabilities", "802.11ac Very High Throughput", 0, printLabelledByteCount};
     rows[192] = {"VHT Operation", "802.11ac VHT Operation", 0, printLabelledByteCount};
-    rows[221] = {"Vendor Specific", {}, 4, printVendorSpecific};
-    rows[255] = {"Extension Element", {}, 1, printExtension};
+    rows[221] = {"Vendor Specific", {}, 4, printVendorSpecific, true};
+    rows[255] = {"Extension Element", {}, 1, printExtension, true};
     return rows;
 }();
 
@@ -364,13 +407,12 @@ void decodeElement(std::uint8_t id, Payload payload, InformationElement& element
     if (row.title.empty()) {
         element.title = numbered("Element ID ", id);
         element.details = byteCount(payload.size());
-    } else {
+    } else if (payload.size() < row.minLength) {
         element.title = row.title;
-        if (payload.size() < row.minLength) {
-            element.details = byteCount(payload.size());
-        } else {
-            row.print(row, payload, element);
-        }
+        element.details = byteCount(payload.size());
+    } else {
+        if (!row.printsTitle) element.title = row.title;
+        row.print(row, payload, element);
     }
 }
 

@@ -1,12 +1,9 @@
 #include "core/wifi/Merge.hpp"
 
-#include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
-#include "core/base/Ascii.hpp"
+#include "core/base/AsciiKeyIndex.hpp"
 #include "core/wifi/ScanPlaceholders.hpp"
 
 namespace orvanescope {
@@ -36,52 +33,52 @@ std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> exis
                                                std::chrono::duration<double> graceInterval, std::size_t maxHistory) {
     constexpr std::size_t none = static_cast<std::size_t>(-1);
 
-    // Keyed by views of the records' own BSSIDs, compared without letter case, so no key is copied. The
-    // existing records keep their BSSIDs until the index is no longer used; the seen keys view the result's
-    // records, which stay in place because the result never grows past its reserve.
-    using Index = std::unordered_map<std::string_view, std::size_t, AsciiCaseInsensitiveHash, AsciiCaseInsensitiveEqual>;
-    using KeySet = std::unordered_set<std::string_view, AsciiCaseInsensitiveHash, AsciiCaseInsensitiveEqual>;
-    Index existingIndex;
-    existingIndex.reserve(existing.size());
-    for (std::size_t i = 0; i < existing.size(); ++i) existingIndex.insert_or_assign(existing[i].bssid, i);
+    // The existing records by BSSID, compared without letter case and read from the records, so no key is
+    // copied; they keep their BSSIDs while the index is used. A later record with the same key takes the
+    // key's slot over, so the last one wins.
+    AsciiKeyIndex index(existing.size(), [&existing](std::size_t e) { return std::string_view(existing[e].bssid); });
+    std::vector<std::size_t> slotOfExisting(existing.size());
+    for (std::size_t e = 0; e < existing.size(); ++e) slotOfExisting[e] = index.insert(e);
+    // Which keys this pass saw again: only those can hold back an existing record, since a scanned key that
+    // no existing record has matches none of them.
+    std::vector<bool> seen(index.slotCount(), false);
     // Which result record took over an existing record's history, so that a second scanned record with the
     // same key (the scan pass never makes one, but the merge does not rely on that) still gets that history
-    // instead of the moved-from remains.
+    // and annotation instead of the moved-from remains.
     std::vector<std::size_t> takenOverBy(existing.size(), none);
 
     std::vector<WiFiAccessPoint> result;
     result.reserve(scanned.size() + existing.size());
-    KeySet seen;
-    seen.reserve(scanned.size());
 
     for (std::size_t s = 0; s < scanned.size(); ++s) {
         WiFiAccessPoint& record = scanned[s];
-        const auto match = existingIndex.find(record.bssid);
-        if (match == existingIndex.end()) {
+        const std::size_t slot = index.slotOf(record.bssid);
+        if (slot == index.none) {
             if (record.history.empty()) record.history.push_back(SignalSample::make(now, record.signal, record.noise));
             result.push_back(std::move(record));
-            seen.insert(result.back().bssid);
             continue;
         }
+        seen[slot] = true;
 
-        const std::size_t e = match->second;
+        const std::size_t e = index.position(slot);
         if (takenOverBy[e] == none) {
             record.history = std::move(existing[e].history);
+            record.annotations = std::move(existing[e].annotations);
             takenOverBy[e] = result.size();
         } else {
             // The earlier taker holds the old history with its own new sample last.
-            record.history = result[takenOverBy[e]].history;
+            const WiFiAccessPoint& taker = result[takenOverBy[e]];
+            record.history = taker.history;
             if (!record.history.empty()) record.history.pop_back();
+            record.annotations = taker.annotations;
         }
         appendKeepingNewest(record.history, SignalSample::make(now, record.signal, record.noise), maxHistory);
-        record.annotations = existing[e].annotations;
         result.push_back(std::move(record));
-        seen.insert(result.back().bssid);
     }
 
     for (std::size_t e = 0; e < existing.size(); ++e) {
         WiFiAccessPoint& previous = existing[e];
-        if (seen.contains(previous.bssid) || isPlaceholderBSSID(previous.bssid) || previous.history.empty()) continue;
+        if (seen[slotOfExisting[e]] || isPlaceholderBSSID(previous.bssid) || previous.history.empty()) continue;
         const std::chrono::duration<double> age = now - previous.history.back().timestamp;
         if (age > graceInterval) continue;
         previous.isCurrentNetwork = false;

@@ -128,6 +128,11 @@ void OUIRegistry::merge(Table&& source) {
 }
 
 std::optional<std::string> OUIRegistry::vendor(std::string_view bssid) const {
+    if (const auto name = vendorName(bssid)) return std::string(*name);
+    return std::nullopt;
+}
+
+std::optional<std::string_view> OUIRegistry::vendorName(std::string_view bssid) const {
     // Only the first 9 normalised characters can ever matter.
     std::array<char, 9> prefix{};
     std::size_t count = 0;
@@ -180,8 +185,10 @@ OUIRegistry::Table OUIRegistry::parseText(std::string_view text) {
     return table;
 }
 
-std::string VendorDatabaseService::vendor(std::string_view bssid) {
-    return OUIRegistry::shared().vendor(bssid).value_or("Unknown");
+std::string VendorDatabaseService::vendor(std::string_view bssid) { return std::string(vendorName(bssid)); }
+
+std::string_view VendorDatabaseService::vendorName(std::string_view bssid) {
+    return OUIRegistry::shared().vendorName(bssid).value_or("Unknown");
 }
 
 }  // namespace orvanescope

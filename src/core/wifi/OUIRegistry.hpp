@@ -52,6 +52,8 @@ public:
     // The vendor of the longest matching prefix (9, then 7, then 6 characters) of the BSSID with ":", "-" and
     // "." removed and upper-cased; no value when fewer than 6 characters remain or nothing matches.
     std::optional<std::string> vendor(std::string_view bssid) const;
+    // The same, as a view of the registry's own name: valid as long as the registry, and no copy is made.
+    std::optional<std::string_view> vendorName(std::string_view bssid) const;
 
     std::size_t size() const { return registry_.size(); }
     const Table& entries() const { return registry_; }
@@ -75,6 +77,8 @@ private:
 // The vendor name of a BSSID from the shared registry, or "Unknown".
 struct VendorDatabaseService {
     static std::string vendor(std::string_view bssid);
+    // The same, as a view of the shared registry's name or of "Unknown", which live until the process ends.
+    static std::string_view vendorName(std::string_view bssid);
 };
 
 }  // namespace orvanescope

@@ -4,10 +4,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
-#include "core/base/Ascii.hpp"
+#include "core/base/AsciiKeyIndex.hpp"
 #include "core/base/NumberText.hpp"
 #include "core/base/Utf8.hpp"
 #include "core/wifi/ColorAssignmentService.hpp"
@@ -70,8 +69,9 @@ std::string placeholderBSSID(bool authorized, int channel, std::size_t position)
     return text;
 }
 
-std::string networkName(const PlatformNetwork& network, bool authorized) {
-    if (network.ssid && !network.ssid->empty()) return *network.ssid;
+// Takes the name out of the network, which the pass owns and reads no more.
+std::string takeNetworkName(PlatformNetwork& network, bool authorized) {
+    if (network.ssid && !network.ssid->empty()) return std::move(*network.ssid);
     if (network.ssidData && !network.ssidData->empty()) {
         std::string decoded(network.ssidData->begin(), network.ssidData->end());
         if (isValidUtf8(decoded)) return decoded;
@@ -96,30 +96,31 @@ bool isCurrentNetwork(const PlatformNetwork& network, const ReportedLink& link, 
            recordChannel == linkChannel;
 }
 
-WiFiAccessPoint makeRecord(const PlatformNetwork& network, std::string bssid, bool authorized, bool isCurrent,
-                           TimePoint passTime) {
-    WiFiAccessPoint record;
-    record.ssid = networkName(network, authorized);
+// Fills a fresh record in place. The network's texts are moved out of it.
+void fillRecord(WiFiAccessPoint& record, PlatformNetwork& network, std::string bssid, bool authorized,
+                bool isCurrent, TimePoint passTime) {
+    record.ssid = takeNetworkName(network, authorized);
     record.channel = network.channel ? network.channel->number : 1;
     record.band = bandOf(network.channel ? network.channel->bandCode : 0, record.channel);
     record.width = network.channel ? knownWidth(network.channel->widthCode).value_or(ChannelWidth::twenty)
                                    : ChannelWidth::twenty;
     record.vendor = bssid.starts_with(ScanPlaceholders::redactedBSSIDPrefix)
-                        ? std::string(ScanPlaceholders::locationRequiredVendor)
-                        : VendorDatabaseService::vendor(bssid);
+                        ? ScanPlaceholders::locationRequiredVendor
+                        : VendorDatabaseService::vendorName(bssid);
     record.bssid = std::move(bssid);
     record.isCurrentNetwork = isCurrent;
 
     if (network.informationElementData)
         record.informationElements = InformationElementParser::parse(*network.informationElementData);
     const auto& elements = record.informationElements;
-    record.generation = derivation::detectGeneration(elements, record.band);
+    const auto capabilities = derivation::phyCapabilities(elements);
+    record.generation = derivation::detectGeneration(capabilities, record.band);
     record.security = derivation::detectSecurity(elements, securityFlags(network.security));
     const auto load = derivation::parseBSSLoad(elements);
     record.utilization = load.utilization;
     record.stations = load.stations;
     record.maxRate = derivation::calculateMaxRate(record.generation, record.width, !elements.empty());
-    record.mode = derivation::modeString(elements, record.band);
+    record.mode = derivation::modeString(elements, capabilities, record.band);
 
     record.signal = network.rssi;
     record.noise = network.noise;
@@ -129,9 +130,8 @@ WiFiAccessPoint makeRecord(const PlatformNetwork& network, std::string bssid, bo
     record.beaconInterval = network.beaconInterval;
 
     record.isHidden = record.ssid == ScanPlaceholders::hiddenNetwork;
-    record.colorHex = std::string(ColorAssignmentService::color(record.ssid));
+    record.colorHex = ColorAssignmentService::color(record.ssid);
     record.history.push_back(SignalSample::make(passTime, network.rssi, network.noise));
-    return record;
 }
 
 HardwareTelemetry readLink(const WiFiInterface& interface, bool locationAuthorized, ReportedLink& reported) {
@@ -171,27 +171,27 @@ ScanPassResult runScanPass(const WiFiClient& client, bool locationAuthorized, Ti
     ReportedLink link;
     result.telemetry = readLink(*interface, locationAuthorized, link);
 
-    const auto networks = interface->scanForNetworks();
+    // The pass's own copy of the scan: its texts are moved into the records.
+    auto networks = interface->scanForNetworks();
     if (!networks) return result;
 
-    // BSSIDs taken in this pass, ignoring letter case: views of the records' own, which stay in place because
-    // the list never grows past its reserve.
+    // BSSIDs taken in this pass, ignoring letter case, read from the records themselves.
     result.accessPoints.reserve(networks->size());
-    std::unordered_set<std::string_view, AsciiCaseInsensitiveHash, AsciiCaseInsensitiveEqual> taken;
-    taken.reserve(networks->size());
+    auto& records = result.accessPoints;
+    AsciiKeyIndex taken(networks->size(), [&records](std::size_t at) { return std::string_view(records[at].bssid); });
     for (std::size_t i = 0; i < networks->size(); ++i) {
-        const PlatformNetwork& network = (*networks)[i];
+        PlatformNetwork& network = (*networks)[i];
         const int channel = network.channel ? network.channel->number : 1;
-        std::string bssid = network.bssid && !network.bssid->empty()
-                                ? *network.bssid
-                                : placeholderBSSID(locationAuthorized, channel, i + 1);
-        if (taken.contains(bssid)) continue;
-
         const bool current = isCurrentNetwork(network, link, channel, result.telemetry.channel);
-        auto record = makeRecord(network, std::move(bssid), locationAuthorized, current, passTime);
+        std::string bssid = network.bssid && !network.bssid->empty()
+                                ? std::move(*network.bssid)
+                                : placeholderBSSID(locationAuthorized, channel, i + 1);
+        if (taken.find(bssid) != taken.none) continue;
+
+        WiFiAccessPoint& record = records.emplace_back();
+        fillRecord(record, network, std::move(bssid), locationAuthorized, current, passTime);
         if (current && record.generation != WiFiGeneration::unknown) result.telemetry.standard = record.generation;
-        result.accessPoints.push_back(std::move(record));
-        taken.insert(result.accessPoints.back().bssid);
+        taken.insert(records.size() - 1);
     }
     return result;
 }
