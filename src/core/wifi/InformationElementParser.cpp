@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,7 +55,7 @@ class ElementText {
 public:
     ElementText& operator+=(std::string_view text) {
         const std::size_t count = std::min(text.size(), buffer_.size() - size_);
-        std::memcpy(buffer_.data() + size_, text.data(), count);
+        std::copy_n(text.data(), count, buffer_.data() + size_);
         size_ += count;
         return *this;
     }
@@ -334,11 +333,13 @@ void printVendorSpecific(const ElementRow&, Payload payload, InformationElement&
                                        digits[payload[2] >> 4], digits[payload[2] & 0x0F]};
     const std::string_view oui(ouiChars.data(), ouiChars.size());
 
-    ElementText title;
+    // A registry name may be of any length, so the title is built in its string.
+    const std::string_view vendor = vendorOfOUI(payload.first(3), oui);
+    std::string& title = element.title;
+    title.reserve(18 + vendor.size());
     title += "Vendor Specific (";
-    title += vendorOfOUI(payload.first(3), oui);
+    title += vendor;
     title += ')';
-    element.title = title.view();
 
     ElementText out;
     out += "OUI: ";

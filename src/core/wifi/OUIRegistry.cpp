@@ -26,6 +26,17 @@ std::optional<std::vector<std::filesystem::path>>& configuredCandidates() {
     return candidates;
 }
 
+// The first six characters as a hex number, or no value when one of them is not a hex digit.
+std::optional<std::uint32_t> hexPrefixValue(std::string_view text) {
+    std::uint32_t value = 0;
+    for (const char c : text.substr(0, 6)) {
+        if (!isAsciiHexDigit(c)) return std::nullopt;
+        const int digit = isAsciiDigit(c) ? c - '0' : asciiUpper(c) - 'A' + 10;
+        value = (value << 4) | static_cast<std::uint32_t>(digit);
+    }
+    return value;
+}
+
 bool isRegistryKey(std::string_view key) {
     if (key.size() != 6 && key.size() != 7 && key.size() != 9) return false;
     for (char c : key) {
@@ -92,11 +103,26 @@ void OUIRegistry::configureShared(std::vector<std::filesystem::path> candidates)
     configuredCandidates() = std::move(candidates);
 }
 
-OUIRegistry::OUIRegistry() { loadCommonVendors(); }
+OUIRegistry::OUIRegistry() {
+    loadCommonVendors();
+    indexLongerKeys();
+}
 
 OUIRegistry::OUIRegistry(const std::vector<std::filesystem::path>& candidates) {
     loadCommonVendors();
     loadFullRegistry(candidates);
+    indexLongerKeys();
+}
+
+void OUIRegistry::indexLongerKeys() {
+    longerKeyPrefixes_.clear();
+    for (const auto& [key, name] : registry_) {
+        if (key.size() <= 6) continue;
+        if (const auto parent = hexPrefixValue(key)) longerKeyPrefixes_.push_back(*parent);
+    }
+    std::sort(longerKeyPrefixes_.begin(), longerKeyPrefixes_.end());
+    longerKeyPrefixes_.erase(std::unique(longerKeyPrefixes_.begin(), longerKeyPrefixes_.end()),
+                             longerKeyPrefixes_.end());
 }
 
 void OUIRegistry::loadCommonVendors() {
@@ -143,8 +169,12 @@ std::optional<std::string_view> OUIRegistry::vendorName(std::string_view bssid) 
     }
     if (count < 6) return std::nullopt;
     const std::string_view normalised(prefix.data(), count);
+    // Every key is hex, so a BSSID that does not start with six hex digits matches none.
+    const auto parent = hexPrefixValue(normalised);
+    if (!parent) return std::nullopt;
+    const bool longer = std::binary_search(longerKeyPrefixes_.begin(), longerKeyPrefixes_.end(), *parent);
     for (std::size_t length : {std::size_t{9}, std::size_t{7}, std::size_t{6}}) {
-        if (count < length) continue;
+        if (count < length || (length > 6 && !longer)) continue;
         if (const auto hit = registry_.find(normalised.substr(0, length)); hit != registry_.end()) return hit->second;
     }
     return std::nullopt;

@@ -70,8 +70,12 @@ private:
     void loadCommonVendors();
     void loadFullRegistry(const std::vector<std::filesystem::path>& candidates);
     void merge(Table&& source);
+    void indexLongerKeys();
 
     Table registry_;
+    // The 6-digit prefixes (as numbers, sorted) under which 7- or 9-digit keys exist: only a BSSID under one
+    // of these needs the longer lookups, which miss the cache of a table this size.
+    std::vector<std::uint32_t> longerKeyPrefixes_;
 };
 
 // The vendor name of a BSSID from the shared registry, or "Unknown".

@@ -128,9 +128,11 @@ TEST_F(OUIRegistryFileTest, FileEntriesMergeOverBuiltInsWithLongestPrefixFirst) 
                             "00000C\tReplaced Cisco\n"
                             "AABBCC\tSix\n"
                             "AABBCCD\tSeven\n"
-                            "AABBCCDDE\tNine\n");
+                            "AABBCCDDE\tNine\n"
+                            "123456D\tSeven alone\n"
+                            "abcdef123\tNine alone\n");
     const OUIRegistry registry({file});
-    EXPECT_EQ(registry.size(), 14u + 3u);
+    EXPECT_EQ(registry.size(), 14u + 5u);
     const LookupCase cases[] = {
         {"00:00:0C:00:00:01", "Replaced Cisco"},
         {"AA:BB:CC:DD:EE:FF", "Nine"},
@@ -141,6 +143,11 @@ TEST_F(OUIRegistryFileTest, FileEntriesMergeOverBuiltInsWithLongestPrefixFirst) 
         {"aabbccd", "Seven"},   // exactly 7
         {"aabbcc", "Six"},      // exactly 6
         {"ac:39:6f:00:00:00", "eero"},
+        // Longer keys whose six-digit prefix has no entry of its own.
+        {"12:34:56:D0:00:00", "Seven alone"},
+        {"12:34:56:00:00:00", std::nullopt},
+        {"AB:CD:EF:12:3F:FF", "Nine alone"},
+        {"ab:cd:ef:12:40:00", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(registry.vendor(c.bssid), c.vendor) << c.bssid;
 }
