@@ -16,9 +16,8 @@
 namespace orvanescope {
 
 // A flat, linearly probed table of positions (0, 1, 2, ...) whose keys are read through `keyOf(position)`,
-// so neither a lookup nor an insertion copies or lower-cases a key. It takes four bytes a slot in one
-// allocation: a pass over a thousand networks builds one, and a large table freed at the end of every pass
-// makes the allocator give the memory back and fault it in again on the next.
+// so neither a lookup nor an insertion copies or lower-cases a key, and the records may move. It takes four
+// bytes a slot in one allocation, where a node-based set allocates once per key.
 template <typename KeyOf>
 class AsciiKeyIndex {
 public:

@@ -157,21 +157,43 @@ std::string countryCode(const std::vector<InformationElement>& elements, std::op
 
 bool hasLegacyDSSSRates(const std::vector<InformationElement>& elements) {
     // Every " Mbps" goes before the text is split at ","; since that marker
-    // holds no comma, removing it piece by piece gives the same pieces, and
-    // the short pieces stay within the small-string buffer.
+    // holds no comma, removing it piece by piece gives the same pieces.
     const auto removeAll = [](std::string& text, std::string_view part) {
         for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
     };
+    // What removeAll leaves when that needs no copy: the text has no `part`,
+    // or only one, at its very end (the markers cannot overlap themselves, so
+    // the first occurrence is then the only one). No value otherwise.
+    const auto removedInPlace = [](std::string_view text, std::string_view part) -> std::optional<std::string_view> {
+        const auto at = text.find(part);
+        if (at == std::string_view::npos) return text;
+        if (at + part.size() == text.size()) return text.substr(0, at);
+        return std::nullopt;
+    };
+    // Pieces such as "5.5(B)" and " 54 Mbps" take the views alone; anything
+    // else takes the copies.
+    const auto rateOf = [&](std::string_view piece, std::string& scratch) -> std::string_view {
+        if (const auto withoutUnit = removedInPlace(piece, " Mbps")) {
+            const std::string_view trimmed = trimBlanks(*withoutUnit);
+            if (const auto rate = removedInPlace(trimmed, "(B)")) return *rate;
+            scratch.assign(trimmed);
+        } else {
+            scratch.assign(piece);
+            removeAll(scratch, " Mbps");
+            scratch = std::string(trimBlanks(scratch));
+        }
+        removeAll(scratch, "(B)");
+        return scratch;
+    };
+    std::string scratch;
     for (const InformationElement& e : elements) {
         if (e.id != 1 && e.id != 50) continue;
         std::string_view rest = e.details;
         while (!rest.empty()) {
             const auto comma = rest.find(',');
-            std::string piece(rest.substr(0, comma));
+            const std::string_view piece = rest.substr(0, comma);
             rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-            removeAll(piece, " Mbps");
-            std::string rate(trimBlanks(piece));
-            removeAll(rate, "(B)");
+            const std::string_view rate = rateOf(piece, scratch);
             if (rate == "1" || rate == "2" || rate == "5.5" || rate == "11") return true;
         }
     }

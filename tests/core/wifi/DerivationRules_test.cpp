@@ -230,6 +230,12 @@ TEST(DerivationRulesTest, FindsLegacyDSSSRates) {
         {"other IDs ignored", {rates(3, "1, 2 Mbps")}, false},
         {"no elements", {}, false},
         {"from the bytes", parsed(element(50, {0x30, 0x48, 0x96})), true},
+        // Texts of other writers: the markers go wherever they stand, one pass each, and the blanks go in between.
+        {"unit inside a piece", {rates(1, " 1 Mbps(B) , 6")}, true},
+        {"blank after the unit", {rates(1, "6, 11 Mbps ")}, true},
+        {"basic marker twice", {rates(1, "(B)1(B)")}, true},
+        {"blank before the basic marker", {rates(1, "5.5 (B)")}, false},
+        {"a removal does not form a new unit", {rates(1, "1 Mb Mbpsps")}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
