@@ -209,34 +209,33 @@ void ContentView::syncPanel(SlidingPanel& panel, bool shown) {
     panel.slide->start();
 }
 
-void ContentView::buildSidebar() {
-    SlidingPanel& panel = sidebarPanel_;
+QHBoxLayout* ContentView::newPanelRow(SlidingPanel& panel) {
     panel.column = new QWidget(mainRow_);
     panel.content = new QWidget(panel.column);
     auto* row = new QHBoxLayout(panel.content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    sidebar_ = new SidebarFilterView(*vm_, panel.content);
+    return row;
+}
+
+void ContentView::buildSidebar() {
+    QHBoxLayout* row = newPanelRow(sidebarPanel_);
+    sidebar_ = new SidebarFilterView(*vm_, sidebarPanel_.content);
     row->addWidget(sidebar_, 1);
-    row->addWidget(divider(Qt::Vertical, panel.content));
-    panel.column->show();
+    row->addWidget(divider(Qt::Vertical, sidebarPanel_.content));
+    sidebarPanel_.column->show();
 }
 
 void ContentView::buildInspector() {
-    SlidingPanel& panel = inspectorPanel_;
-    panel.column = new QWidget(mainRow_);
-    panel.content = new QWidget(panel.column);
-    auto* row = new QHBoxLayout(panel.content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(divider(Qt::Vertical, panel.content));
-    if (panels_.inspector) inspector_ = panels_.inspector(*vm_, panel.content);
+    QHBoxLayout* row = newPanelRow(inspectorPanel_);
+    row->addWidget(divider(Qt::Vertical, inspectorPanel_.content));
+    if (panels_.inspector) inspector_ = panels_.inspector(*vm_, inspectorPanel_.content);
     if (inspector_ != nullptr) {
         row->addWidget(inspector_, 1);
     } else {
         row->addStretch(1);
     }
-    panel.column->show();
+    inspectorPanel_.column->show();
 }
 
 void ContentView::dropPanel(SlidingPanel& panel) {

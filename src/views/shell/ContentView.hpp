@@ -18,6 +18,7 @@
 #include "views/shell/ContentPanels.hpp"
 
 class QFrame;
+class QHBoxLayout;
 class QSplitter;
 class QVariantAnimation;
 
@@ -102,6 +103,7 @@ private:
 
     void syncPanels();
     void syncPanel(SlidingPanel& panel, bool shown);
+    QHBoxLayout* newPanelRow(SlidingPanel& panel);
     void buildSidebar();
     void buildInspector();
     void dropPanel(SlidingPanel& panel);

@@ -203,31 +203,32 @@ protected:
         };
     }
 
-    // A window whose panels were switched without sliding, for the layout a slide must end in.
-    std::vector<QRect> stillGeometry(bool sidebar, bool inspector) {
-        ContentView still(environment());
-        still.viewModel().setSidebarVisible(sidebar);
-        still.viewModel().setInspectorVisible(inspector);
-        still.resize(1600, 860);
-        still.show();
-        return rowGeometry(still);
+    // A shown window 1600 wide whose panels were switched without sliding.
+    std::unique_ptr<ContentView> window(bool sidebar = true, bool inspector = true) {
+        auto view = std::make_unique<ContentView>(environment());
+        view->viewModel().setSidebarVisible(sidebar);
+        view->viewModel().setInspectorVisible(inspector);
+        view->resize(1600, 860);
+        view->show();
+        return view;
     }
 };
+
+void clickToggle(ContentView& view, const SlidingPanelCase& panel) { ((*view.toolbar()).*panel.toggle)()->click(); }
 
 TEST_F(ContentSlideTest, TheToolbarTogglesSlideTheirPanelOutAndIn) {
     for (const SlidingPanelCase& panel : kSlidingPanels) {
         SCOPED_TRACE(panel.name);
-        ContentView view(environment());
-        view.resize(1600, 860);
-        view.show();
+        const std::unique_ptr<ContentView> shownWindow = window();
+        ContentView& view = *shownWindow;
         OrvanescopeViewModel& vm = view.viewModel();
         const std::vector<QRect> shown = rowGeometry(view);
         const bool isSidebar = &panel == &kSlidingPanels[0];
-        const std::vector<QRect> hidden = stillGeometry(!isSidebar, isSidebar);
+        const std::vector<QRect> hidden = rowGeometry(*window(!isSidebar, isSidebar));
         QPointer<QWidget> column((view.*panel.column)());
         QVariantAnimation* slide = (view.*panel.slide)();
 
-        ((*view.toolbar()).*panel.toggle)()->click();
+        clickToggle(view, panel);
         EXPECT_FALSE((vm.*panel.shown)());
         ASSERT_EQ(slide->state(), QAbstractAnimation::Running);
         EXPECT_EQ(slide->duration(), 200);
@@ -252,7 +253,7 @@ TEST_F(ContentSlideTest, TheToolbarTogglesSlideTheirPanelOutAndIn) {
         EXPECT_EQ(rowGeometry(view), hidden);
 
         // Back in: built at once with only its divider showing, then widening to the still layout.
-        ((*view.toolbar()).*panel.toggle)()->click();
+        clickToggle(view, panel);
         EXPECT_TRUE((vm.*panel.shown)());
         ASSERT_NE((view.*panel.column)(), nullptr);
         EXPECT_EQ((view.*panel.column)()->width(), 1);
@@ -267,20 +268,19 @@ TEST_F(ContentSlideTest, TheToolbarTogglesSlideTheirPanelOutAndIn) {
 TEST_F(ContentSlideTest, ATogglePartWayTurnsThePanelBackFromWhereItIs) {
     for (const SlidingPanelCase& panel : kSlidingPanels) {
         SCOPED_TRACE(panel.name);
-        ContentView view(environment());
-        view.resize(1600, 860);
-        view.show();
+        const std::unique_ptr<ContentView> shownWindow = window();
+        ContentView& view = *shownWindow;
         const std::vector<QRect> shown = rowGeometry(view);
         QPointer<QWidget> column((view.*panel.column)());
         QVariantAnimation* slide = (view.*panel.slide)();
 
-        ((*view.toolbar()).*panel.toggle)()->click();
+        clickToggle(view, panel);
         slide->setCurrentTime(120);
         ASSERT_FALSE(column.isNull());
         const int turnedAt = column->width();
         ASSERT_LT(turnedAt, panel.width / 2 + 1);
 
-        ((*view.toolbar()).*panel.toggle)()->click();
+        clickToggle(view, panel);
         EXPECT_TRUE((view.viewModel().*panel.shown)());
         ASSERT_EQ(slide->state(), QAbstractAnimation::Running);
         EXPECT_EQ(column->width(), turnedAt);
@@ -301,9 +301,8 @@ TEST_F(ContentSlideTest, ATogglePartWayTurnsThePanelBackFromWhereItIs) {
 TEST_F(ContentSlideTest, FlagsSetElsewhereSwitchAtOnceEvenPartWayThroughASlide) {
     for (const SlidingPanelCase& panel : kSlidingPanels) {
         SCOPED_TRACE(panel.name);
-        ContentView view(environment());
-        view.resize(1600, 860);
-        view.show();
+        const std::unique_ptr<ContentView> shownWindow = window();
+        ContentView& view = *shownWindow;
         OrvanescopeViewModel& vm = view.viewModel();
         const std::vector<QRect> shown = rowGeometry(view);
         QVariantAnimation* slide = (view.*panel.slide)();
@@ -317,7 +316,7 @@ TEST_F(ContentSlideTest, FlagsSetElsewhereSwitchAtOnceEvenPartWayThroughASlide) 
         EXPECT_NE(slide->state(), QAbstractAnimation::Running);
 
         // Sliding out, then shown from the menu: back at full width at once.
-        ((*view.toolbar()).*panel.toggle)()->click();
+        clickToggle(view, panel);
         slide->setCurrentTime(100);
         (vm.*panel.show)(true);
         EXPECT_NE(slide->state(), QAbstractAnimation::Running);
@@ -325,7 +324,7 @@ TEST_F(ContentSlideTest, FlagsSetElsewhereSwitchAtOnceEvenPartWayThroughASlide) 
 
         // Sliding in, then hidden from the menu: gone at once.
         (vm.*panel.show)(false);
-        ((*view.toolbar()).*panel.toggle)()->click();
+        clickToggle(view, panel);
         slide->setCurrentTime(100);
         (vm.*panel.show)(false);
         EXPECT_EQ((view.*panel.column)(), nullptr);
@@ -334,9 +333,8 @@ TEST_F(ContentSlideTest, FlagsSetElsewhereSwitchAtOnceEvenPartWayThroughASlide) 
 }
 
 TEST_F(ContentSlideTest, ASlideRunsOnTheClock) {
-    ContentView view(environment());
-    view.resize(1600, 860);
-    view.show();
+    const std::unique_ptr<ContentView> shownWindow = window();
+    ContentView& view = *shownWindow;
     QPointer<QWidget> column(view.sidebarColumn());
     QEventLoop loop;
     QObject::connect(view.sidebarSlide(), &QAbstractAnimation::finished, &loop, &QEventLoop::quit);
