@@ -43,7 +43,9 @@ ToolbarView::ToolbarView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(pa
     row->setSpacing(12);
 
     sidebarToggle_ = symbolButton("sidebar.leading", 14, {NamedColor::primary}, QStringLiteral("Hide or show sidebar"), this);
-    connect(sidebarToggle_, &QAbstractButton::clicked, this, [this] { vm_.setSidebarVisible(!vm_.isSidebarVisible()); });
+    connect(sidebarToggle_, &QAbstractButton::clicked, this, [this] {
+        flipAnimated(&OrvanescopeViewModel::setSidebarVisible, &OrvanescopeViewModel::isSidebarVisible);
+    });
     row->addWidget(sidebarToggle_);
 
     auto* scanControls = new RoundedPanel(Tint{NamedColor::controlBackground, 0.8}, 6, this);
@@ -115,7 +117,9 @@ ToolbarView::ToolbarView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(pa
     inspectorToggle_ = symbolButton("sidebar.trailing", 14, {NamedColor::primary},
                                     QStringLiteral("Hide or show the Inspectors"), this);
     connect(inspectorToggle_, &QAbstractButton::clicked, this,
-            [this] { vm_.setInspectorVisible(!vm_.isInspectorVisible()); });
+            [this] {
+                flipAnimated(&OrvanescopeViewModel::setInspectorVisible, &OrvanescopeViewModel::isInspectorVisible);
+            });
     row->addWidget(inspectorToggle_);
 
     connect(&vm_.scanner(), &WiFiScannerService::isScanningChanged, this, &ToolbarView::refreshScanState);
@@ -169,6 +173,13 @@ void ToolbarView::refreshTelemetry() {
         chip->setInteractive(false);
         badges->addWidget(chip);
     }
+}
+
+void ToolbarView::flipAnimated(void (OrvanescopeViewModel::*setter)(bool),
+                               bool (OrvanescopeViewModel::*getter)() const) {
+    emit animatedPanelChangeBegan();
+    (vm_.*setter)(!(vm_.*getter)());
+    emit animatedPanelChangeEnded();
 }
 
 void ToolbarView::refreshFlags() {

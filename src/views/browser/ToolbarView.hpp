@@ -28,6 +28,12 @@ public:
     PillButton* compareButton() const { return compare_; }
     PillButton* inspectorToggle() const { return inspectorToggle_; }
 
+signals:
+    // Bracket a panel toggle's flip of its flag, so the window slides the panel rather than
+    // switching it; flips from anywhere else stay immediate.
+    void animatedPanelChangeBegan();
+    void animatedPanelChangeEnded();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -35,6 +41,7 @@ private:
     void refreshScanState();
     void refreshTelemetry();
     void refreshFlags();
+    void flipAnimated(void (OrvanescopeViewModel::*setter)(bool), bool (OrvanescopeViewModel::*getter)() const);
 
     OrvanescopeViewModel& vm_;
     PillButton* sidebarToggle_ = nullptr;

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEasingCurve>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include "app/LocationPermissionService.hpp"
 #include "app/OrvanescopeViewModel.hpp"
@@ -37,6 +39,13 @@ QFrame* divider(Qt::Orientation orientation, QWidget* parent) {
         line->setFixedWidth(1);
     }
     return line;
+}
+
+// The usual ease-in-out timing: slow start, slow finish, symmetric about the middle.
+QEasingCurve easeInOut() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
+    return curve;
 }
 
 std::unique_ptr<OrvanescopeViewModel> makeViewModel(const ContentEnvironment& environment, QObject* parent) {
@@ -71,12 +80,22 @@ ContentView::ContentView(ContentEnvironment environment, QWidget* parent)
 
 ContentView::~ContentView() {
     for (const NotificationCenter::Token token : receivers_) NotificationCenter::defaultCenter().removeObserver(token);
+    sidebarPanel_.slide->stop();
+    inspectorPanel_.slide->stop();
     // Open sheets and panels refer to the model: they go before it.
     const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) delete child;
 }
 
 void ContentView::build() {
+    for (SlidingPanel* panel : {&sidebarPanel_, &inspectorPanel_}) {
+        panel->slide = new QVariantAnimation(this);
+        panel->slide->setStartValue(0.0);
+        panel->slide->setEndValue(1.0);
+        panel->slide->setEasingCurve(easeInOut());
+        connect(panel->slide, &QVariantAnimation::valueChanged, this, &ContentView::layoutMainRow);
+        connect(panel->slide, &QAbstractAnimation::finished, this, [this, panel] { endSlide(*panel); });
+    }
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
@@ -122,6 +141,8 @@ void ContentView::build() {
     centre_->addWidget(detailPane);
     centre_->setSizes({tablePaneIdealHeight, detailPaneIdealHeight});
 
+    connect(toolbar_, &ToolbarView::animatedPanelChangeBegan, this, [this] { animatingChange_ = true; });
+    connect(toolbar_, &ToolbarView::animatedPanelChangeEnded, this, [this] { animatingChange_ = false; });
     connect(vm_.get(), &OrvanescopeViewModel::isSidebarVisibleChanged, this, &ContentView::syncPanels);
     connect(vm_.get(), &OrvanescopeViewModel::isInspectorVisibleChanged, this, &ContentView::syncPanels);
     syncPanels();
@@ -160,40 +181,84 @@ void ContentView::present(QPointer<QDialog>& sheet, const std::function<QDialog*
 }
 
 void ContentView::syncPanels() {
-    if (vm_->isSidebarVisible() && sidebarColumn_ == nullptr) {
-        sidebarColumn_ = new QWidget(mainRow_);
-        auto* row = new QHBoxLayout(sidebarColumn_);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        sidebar_ = new SidebarFilterView(*vm_, sidebarColumn_);
-        row->addWidget(sidebar_, 1);
-        row->addWidget(divider(Qt::Vertical, sidebarColumn_));
-        sidebarColumn_->show();
-    } else if (!vm_->isSidebarVisible() && sidebarColumn_ != nullptr) {
-        delete sidebarColumn_;
-        sidebarColumn_ = nullptr;
-        sidebar_ = nullptr;
-    }
+    syncPanel(sidebarPanel_, vm_->isSidebarVisible());
+    syncPanel(inspectorPanel_, vm_->isInspectorVisible());
+    layoutMainRow();
+}
 
-    if (vm_->isInspectorVisible() && inspectorColumn_ == nullptr) {
-        inspectorColumn_ = new QWidget(mainRow_);
-        auto* row = new QHBoxLayout(inspectorColumn_);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        row->addWidget(divider(Qt::Vertical, inspectorColumn_));
-        if (panels_.inspector) inspector_ = panels_.inspector(*vm_, inspectorColumn_);
-        if (inspector_ != nullptr) {
-            row->addWidget(inspector_, 1);
+void ContentView::syncPanel(SlidingPanel& panel, bool shown) {
+    const bool sliding = panel.slide->state() == QAbstractAnimation::Running;
+    const bool heading = sliding ? panel.path.to > 0 : panel.column != nullptr;
+    if (heading == shown) return;
+    const double from = shownFraction(panel);
+    // stop() short of the end does not finish the slide, so a panel sliding out is not dropped here.
+    panel.slide->stop();
+    if (shown && panel.column == nullptr) {
+        if (&panel == &sidebarPanel_) {
+            buildSidebar();
         } else {
-            row->addStretch(1);
+            buildInspector();
         }
-        inspectorColumn_->show();
-    } else if (!vm_->isInspectorVisible() && inspectorColumn_ != nullptr) {
-        delete inspectorColumn_;
-        inspectorColumn_ = nullptr;
+    }
+    if (!animatingChange_) {
+        if (!shown) dropPanel(panel);
+        return;
+    }
+    panel.path = slideToward(from, shown);
+    panel.slide->setDuration(slideMilliseconds(panel.path));
+    panel.slide->start();
+}
+
+QHBoxLayout* ContentView::newPanelRow(SlidingPanel& panel) {
+    panel.column = new QWidget(mainRow_);
+    panel.content = new QWidget(panel.column);
+    auto* row = new QHBoxLayout(panel.content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    return row;
+}
+
+void ContentView::buildSidebar() {
+    QHBoxLayout* row = newPanelRow(sidebarPanel_);
+    sidebar_ = new SidebarFilterView(*vm_, sidebarPanel_.content);
+    row->addWidget(sidebar_, 1);
+    row->addWidget(divider(Qt::Vertical, sidebarPanel_.content));
+    sidebarPanel_.column->show();
+}
+
+void ContentView::buildInspector() {
+    QHBoxLayout* row = newPanelRow(inspectorPanel_);
+    row->addWidget(divider(Qt::Vertical, inspectorPanel_.content));
+    if (panels_.inspector) inspector_ = panels_.inspector(*vm_, inspectorPanel_.content);
+    if (inspector_ != nullptr) {
+        row->addWidget(inspector_, 1);
+    } else {
+        row->addStretch(1);
+    }
+    inspectorPanel_.column->show();
+}
+
+void ContentView::dropPanel(SlidingPanel& panel) {
+    delete panel.column;
+    panel.column = nullptr;
+    panel.content = nullptr;
+    if (&panel == &sidebarPanel_) {
+        sidebar_ = nullptr;
+    } else {
         inspector_ = nullptr;
     }
+}
+
+void ContentView::endSlide(SlidingPanel& panel) {
+    if (panel.path.to == 0 && panel.column != nullptr) dropPanel(panel);
     layoutMainRow();
+}
+
+double ContentView::shownFraction(const SlidingPanel& panel) const {
+    if (panel.slide->state() != QAbstractAnimation::Running) return panel.column != nullptr ? 1 : 0;
+    // From the clock, not the last value sent: a slide just started has sent none yet.
+    const double elapsed = static_cast<double>(panel.slide->currentTime()) / panel.slide->duration();
+    return slideFraction(panel.path, panel.slide->easingCurve().valueForProgress(elapsed));
 }
 
 MainRowWidths ContentView::rowWidths() const {
@@ -201,21 +266,29 @@ MainRowWidths ContentView::rowWidths() const {
 }
 
 void ContentView::layoutMainRow() {
-    const MainRowWidths widths = rowWidths();
+    const MainRowWidths full = mainRowWidths(width(), true, true);
+    const MainRowWidths widths =
+        slidingRowWidths(width(), shownFraction(sidebarPanel_), shownFraction(inspectorPanel_));
     const int height = mainRow_->height();
     const int sidebar = static_cast<int>(widths.sidebar);
     const int inspector = static_cast<int>(widths.inspector);
     // The panels keep their exact widths; the centre gives up the dividers' pixels so the row fits the window.
+    // A sliding panel's content keeps its full width and is clipped, the divider staying at the centre's edge.
     int x = 0;
-    if (sidebarColumn_ != nullptr) {
-        sidebarColumn_->setGeometry(0, 0, sidebar + 1, height);
+    if (sidebarPanel_.column != nullptr) {
+        const int fullWidth = static_cast<int>(full.sidebar) + 1;
+        sidebarPanel_.column->setGeometry(0, 0, sidebar + 1, height);
+        sidebarPanel_.content->setGeometry(sidebar + 1 - fullWidth, 0, fullWidth, height);
         x = sidebar + 1;
     }
-    const int dividers = (sidebarColumn_ != nullptr ? 1 : 0) + (inspectorColumn_ != nullptr ? 1 : 0);
+    const int dividers = (sidebarPanel_.column != nullptr ? 1 : 0) + (inspectorPanel_.column != nullptr ? 1 : 0);
     const int centre = static_cast<int>(widths.centre) - dividers;
     centre_->setGeometry(x, 0, centre, height);
     x += centre;
-    if (inspectorColumn_ != nullptr) inspectorColumn_->setGeometry(x, 0, inspector + 1, height);
+    if (inspectorPanel_.column != nullptr) {
+        inspectorPanel_.column->setGeometry(x, 0, inspector + 1, height);
+        inspectorPanel_.content->setGeometry(0, 0, static_cast<int>(full.inspector) + 1, height);
+    }
 }
 
 bool ContentView::eventFilter(QObject* watched, QEvent* event) {

@@ -18,7 +18,9 @@
 #include "views/shell/ContentPanels.hpp"
 
 class QFrame;
+class QHBoxLayout;
 class QSplitter;
+class QVariantAnimation;
 
 namespace orvanescope {
 
@@ -57,7 +59,7 @@ public:
 
     OrvanescopeViewModel& viewModel() const { return *vm_; }
 
-    // The row's widths for the current width and panel flags.
+    // The row's widths for the current width and panel flags, once no panel is sliding.
     MainRowWidths rowWidths() const;
 
     ToolbarView* toolbar() const { return toolbar_; }
@@ -66,9 +68,13 @@ public:
     SidebarFilterView* sidebar() const { return sidebar_; }
     // The inspector's content; null while hidden or until an inspector is provided.
     QWidget* inspector() const { return inspector_; }
-    // A panel with its divider; null while hidden.
-    QWidget* sidebarColumn() const { return sidebarColumn_; }
-    QWidget* inspectorColumn() const { return inspectorColumn_; }
+    // A panel with its divider, clipped to its sliding width; null while hidden. A panel
+    // sliding out is still built until its slide ends.
+    QWidget* sidebarColumn() const { return sidebarPanel_.column; }
+    QWidget* inspectorColumn() const { return inspectorPanel_.column; }
+    // What slides a panel in or out after a toolbar toggle; stopped while the panel is still.
+    QVariantAnimation* sidebarSlide() const { return sidebarPanel_.slide; }
+    QVariantAnimation* inspectorSlide() const { return inspectorPanel_.slide; }
     QSplitter* centre() const { return centre_; }
     TableFilterBar* filterBar() const { return filterBar_; }
     NetworkTableView* table() const { return table_; }
@@ -87,7 +93,22 @@ protected:
 private:
     void build();
     void registerReceivers();
+    // A panel's column clips its content: the content keeps its full width while the column slides.
+    struct SlidingPanel {
+        QWidget* column = nullptr;
+        QWidget* content = nullptr;
+        QVariantAnimation* slide = nullptr;
+        PanelSlide path;
+    };
+
     void syncPanels();
+    void syncPanel(SlidingPanel& panel, bool shown);
+    QHBoxLayout* newPanelRow(SlidingPanel& panel);
+    void buildSidebar();
+    void buildInspector();
+    void dropPanel(SlidingPanel& panel);
+    void endSlide(SlidingPanel& panel);
+    double shownFraction(const SlidingPanel& panel) const;
     void layoutMainRow();
     // Opens `build()`'s sheet window-modally unless `sheet` is shown already.
     void present(QPointer<QDialog>& sheet, const std::function<QDialog*()>& build);
@@ -99,14 +120,16 @@ private:
     ToolbarView* toolbar_ = nullptr;
     QWidget* mainRow_ = nullptr;
     StatusBarView* statusBar_ = nullptr;
-    QWidget* sidebarColumn_ = nullptr;
+    SlidingPanel sidebarPanel_;
     SidebarFilterView* sidebar_ = nullptr;
     QSplitter* centre_ = nullptr;
     TableFilterBar* filterBar_ = nullptr;
     NetworkTableView* table_ = nullptr;
     QWidget* bottomDetail_ = nullptr;
-    QWidget* inspectorColumn_ = nullptr;
+    SlidingPanel inspectorPanel_;
     QWidget* inspector_ = nullptr;
+    // Set while the toolbar flips a panel flag: that change slides.
+    bool animatingChange_ = false;
 
     QPointer<QDialog> about_;
     QPointer<QDialog> settings_;

@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QSplitter>
+#include <QEventLoop>
+#include <QTimer>
+#include <QVariantAnimation>
 
 #include "app/OrvanescopeViewModel.hpp"
 #include "core/base/NotificationCenter.hpp"
@@ -15,6 +18,7 @@
 #include "views/browser/StatusBarView.hpp"
 #include "views/browser/TableFilterBar.hpp"
 #include "views/browser/ToolbarView.hpp"
+#include "views/common/PillButton.hpp"
 #include "views/shell/AboutOrvanescopeView.hpp"
 #include "views/shell/OrvanescopeSettingsView.hpp"
 
@@ -24,6 +28,45 @@ namespace {
 using ContentViewTest = testing::ShellTest;
 
 void post(std::string_view name) { NotificationCenter::defaultCenter().post(std::string(name)); }
+
+// The row's sidebar column, centre and inspector column; a panel not built gives an empty rectangle.
+std::vector<QRect> rowGeometry(const ContentView& view) {
+    const auto at = [](const QWidget* widget) { return widget != nullptr ? widget->geometry() : QRect(); };
+    return {at(view.sidebarColumn()), at(view.centre()), at(view.inspectorColumn())};
+}
+
+// The row's parts sit edge to edge across the whole window, whatever is sliding.
+void expectRowFills(const ContentView& view) {
+    int x = 0;
+    for (const QRect& part : rowGeometry(view)) {
+        if (part.isNull()) continue;
+        EXPECT_EQ(part.left(), x);
+        x = part.right() + 1;
+    }
+    EXPECT_EQ(x, view.width());
+}
+
+// The two panels that the toolbar slides, at a window 1600 wide.
+struct SlidingPanelCase {
+    const char* name;
+    PillButton* (ToolbarView::*toggle)() const;
+    QWidget* (ContentView::*column)() const;
+    QWidget* (*content)(const ContentView&);
+    QVariantAnimation* (ContentView::*slide)() const;
+    bool (OrvanescopeViewModel::*shown)() const;
+    void (OrvanescopeViewModel::*show)(bool);
+    int width;
+};
+
+const SlidingPanelCase kSlidingPanels[] = {
+    {"sidebar", &ToolbarView::sidebarToggle, &ContentView::sidebarColumn,
+     [](const ContentView& view) -> QWidget* { return view.sidebar(); }, &ContentView::sidebarSlide,
+     &OrvanescopeViewModel::isSidebarVisible, &OrvanescopeViewModel::setSidebarVisible, 240},
+    {"inspector", &ToolbarView::inspectorToggle, &ContentView::inspectorColumn,
+     [](const ContentView& view) { return view.inspector(); },
+     &ContentView::inspectorSlide, &OrvanescopeViewModel::isInspectorVisible,
+     &OrvanescopeViewModel::setInspectorVisible, 290},
+};
 
 TEST_F(ContentViewTest, BuildsOneModelFromTheGivenServicesAndSharesIt) {
     ContentView view(environment({"orvanescope", "--demo"}));
@@ -149,6 +192,157 @@ TEST_F(ContentViewTest, PanelsComeAndGoWithTheirFlags) {
     EXPECT_EQ(view.centre()->geometry().right(), 1599);
     view.viewModel().setInspectorVisible(true);
     EXPECT_EQ(inspectorsBuilt, 2);
+}
+
+class ContentSlideTest : public ContentViewTest {
+protected:
+    void SetUp() override {
+        ContentViewTest::SetUp();
+        panels.inspector = [](OrvanescopeViewModel&, QWidget* parent) {
+            return new QLabel(QStringLiteral("inspector"), parent);
+        };
+    }
+
+    // A shown window 1600 wide whose panels were switched without sliding.
+    std::unique_ptr<ContentView> window(bool sidebar = true, bool inspector = true) {
+        auto view = std::make_unique<ContentView>(environment());
+        view->viewModel().setSidebarVisible(sidebar);
+        view->viewModel().setInspectorVisible(inspector);
+        view->resize(1600, 860);
+        view->show();
+        return view;
+    }
+};
+
+void clickToggle(ContentView& view, const SlidingPanelCase& panel) { ((*view.toolbar()).*panel.toggle)()->click(); }
+
+TEST_F(ContentSlideTest, TheToolbarTogglesSlideTheirPanelOutAndIn) {
+    for (const SlidingPanelCase& panel : kSlidingPanels) {
+        SCOPED_TRACE(panel.name);
+        const std::unique_ptr<ContentView> shownWindow = window();
+        ContentView& view = *shownWindow;
+        OrvanescopeViewModel& vm = view.viewModel();
+        const std::vector<QRect> shown = rowGeometry(view);
+        const bool isSidebar = &panel == &kSlidingPanels[0];
+        const std::vector<QRect> hidden = rowGeometry(*window(!isSidebar, isSidebar));
+        QPointer<QWidget> column((view.*panel.column)());
+        QVariantAnimation* slide = (view.*panel.slide)();
+
+        clickToggle(view, panel);
+        EXPECT_FALSE((vm.*panel.shown)());
+        ASSERT_EQ(slide->state(), QAbstractAnimation::Running);
+        EXPECT_EQ(slide->duration(), 200);
+        ASSERT_FALSE(column.isNull());
+        EXPECT_EQ(column->width(), panel.width + 1);  // no jump at the start
+
+        // Eased: a quarter of the time moves the panel less than a quarter of the way.
+        slide->setCurrentTime(50);
+        EXPECT_GT(column->width(), panel.width * 3 / 4 + 1);
+        EXPECT_LT(column->width(), panel.width + 1);
+        // Symmetric: half the time, half the way; the panel is clipped, not squeezed, and the centre takes the rest.
+        slide->setCurrentTime(100);
+        EXPECT_EQ(column->width(), panel.width / 2 + 1);
+        EXPECT_EQ(panel.content(view)->width(), panel.width);
+        expectRowFills(view);
+
+        // Gone only at the end, and laid out as if it had never slid.
+        slide->setCurrentTime(200);
+        EXPECT_NE(slide->state(), QAbstractAnimation::Running);
+        EXPECT_TRUE(column.isNull());
+        EXPECT_EQ((view.*panel.column)(), nullptr);
+        EXPECT_EQ(rowGeometry(view), hidden);
+
+        // Back in: built at once with only its divider showing, then widening to the still layout.
+        clickToggle(view, panel);
+        EXPECT_TRUE((vm.*panel.shown)());
+        ASSERT_NE((view.*panel.column)(), nullptr);
+        EXPECT_EQ((view.*panel.column)()->width(), 1);
+        slide->setCurrentTime(100);
+        EXPECT_EQ((view.*panel.column)()->width(), panel.width / 2 + 1);
+        expectRowFills(view);
+        slide->setCurrentTime(200);
+        EXPECT_EQ(rowGeometry(view), shown);
+    }
+}
+
+TEST_F(ContentSlideTest, ATogglePartWayTurnsThePanelBackFromWhereItIs) {
+    for (const SlidingPanelCase& panel : kSlidingPanels) {
+        SCOPED_TRACE(panel.name);
+        const std::unique_ptr<ContentView> shownWindow = window();
+        ContentView& view = *shownWindow;
+        const std::vector<QRect> shown = rowGeometry(view);
+        QPointer<QWidget> column((view.*panel.column)());
+        QVariantAnimation* slide = (view.*panel.slide)();
+
+        clickToggle(view, panel);
+        slide->setCurrentTime(120);
+        ASSERT_FALSE(column.isNull());
+        const int turnedAt = column->width();
+        ASSERT_LT(turnedAt, panel.width / 2 + 1);
+
+        clickToggle(view, panel);
+        EXPECT_TRUE((view.viewModel().*panel.shown)());
+        ASSERT_EQ(slide->state(), QAbstractAnimation::Running);
+        EXPECT_EQ(column->width(), turnedAt);
+        // The rest of the way takes its share of the time.
+        EXPECT_GT(slide->duration(), 100);
+        EXPECT_LT(slide->duration(), 200);
+        slide->setCurrentTime(slide->duration() / 2);
+        EXPECT_GT(column->width(), turnedAt);
+        EXPECT_LT(column->width(), panel.width + 1);
+        slide->setCurrentTime(slide->duration());
+        // The same panel came back: it was never dropped.
+        EXPECT_FALSE(column.isNull());
+        EXPECT_EQ((view.*panel.column)(), column.data());
+        EXPECT_EQ(rowGeometry(view), shown);
+    }
+}
+
+TEST_F(ContentSlideTest, FlagsSetElsewhereSwitchAtOnceEvenPartWayThroughASlide) {
+    for (const SlidingPanelCase& panel : kSlidingPanels) {
+        SCOPED_TRACE(panel.name);
+        const std::unique_ptr<ContentView> shownWindow = window();
+        ContentView& view = *shownWindow;
+        OrvanescopeViewModel& vm = view.viewModel();
+        const std::vector<QRect> shown = rowGeometry(view);
+        QVariantAnimation* slide = (view.*panel.slide)();
+
+        // The menus and the settings write the model directly.
+        (vm.*panel.show)(false);
+        EXPECT_EQ((view.*panel.column)(), nullptr);
+        EXPECT_NE(slide->state(), QAbstractAnimation::Running);
+        (vm.*panel.show)(true);
+        EXPECT_EQ(rowGeometry(view), shown);
+        EXPECT_NE(slide->state(), QAbstractAnimation::Running);
+
+        // Sliding out, then shown from the menu: back at full width at once.
+        clickToggle(view, panel);
+        slide->setCurrentTime(100);
+        (vm.*panel.show)(true);
+        EXPECT_NE(slide->state(), QAbstractAnimation::Running);
+        EXPECT_EQ(rowGeometry(view), shown);
+
+        // Sliding in, then hidden from the menu: gone at once.
+        (vm.*panel.show)(false);
+        clickToggle(view, panel);
+        slide->setCurrentTime(100);
+        (vm.*panel.show)(false);
+        EXPECT_EQ((view.*panel.column)(), nullptr);
+        EXPECT_NE(slide->state(), QAbstractAnimation::Running);
+    }
+}
+
+TEST_F(ContentSlideTest, ASlideRunsOnTheClock) {
+    const std::unique_ptr<ContentView> shownWindow = window();
+    ContentView& view = *shownWindow;
+    QPointer<QWidget> column(view.sidebarColumn());
+    QEventLoop loop;
+    QObject::connect(view.sidebarSlide(), &QAbstractAnimation::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);  // a guard only: the slide ends long before
+    view.toolbar()->sidebarToggle()->click();
+    loop.exec();
+    EXPECT_TRUE(column.isNull());
+    EXPECT_EQ(view.centre()->x(), 0);
 }
 
 TEST_F(ContentViewTest, EveryWindowOpensItsSheetOnceAndWindowModally) {
