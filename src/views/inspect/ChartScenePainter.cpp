@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <map>
 #include <tuple>
@@ -60,9 +61,12 @@ QPen pen(const QColor& color, double width, const std::optional<ChartDash>& dash
     return result;
 }
 
-// True when every turn along the closed outline goes the same way (collinear
-// points allowed); a clamped trapezoid at a tiny pane size can cross itself.
-bool isConvex(const std::vector<ChartPoint>& points) {
+enum class Convexity { crossing, flat, convex };
+
+// Whether every turn along the closed outline goes the same way (collinear
+// points allowed); a clamped trapezoid at a tiny pane size can cross itself,
+// and one at the lowest level has no area at all.
+Convexity convexity(const std::vector<ChartPoint>& points) {
     int sign = 0;
     const std::size_t n = points.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -73,9 +77,9 @@ bool isConvex(const std::vector<ChartPoint>& points) {
         const int turn = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
         if (turn == 0) continue;
         if (sign == 0) sign = turn;
-        if (turn != sign) return false;
+        if (turn != sign) return Convexity::crossing;
     }
-    return true;
+    return sign == 0 ? Convexity::flat : Convexity::convex;
 }
 
 QRectF centred(ChartPoint center, double width, double height) {
@@ -116,11 +120,12 @@ struct ElementPainter {
         // under an outline that covers its edge: a thousand overlapping
         // trapezoids otherwise spend most of a paint on edge coverage.
         const bool outlined = polygon.stroke && polygon.strokeWidth >= 1;
+        const Convexity shape = convexity(polygon.points);
         if (polygon.fill) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(resolve(*polygon.fill, palette));
             painter.setRenderHint(QPainter::Antialiasing, !outlined);
-            if (isConvex(polygon.points)) {
+            if (shape != Convexity::crossing) {
                 painter.drawConvexPolygon(points);
             } else {
                 painter.drawPolygon(points);
@@ -128,9 +133,24 @@ struct ElementPainter {
             painter.setRenderHint(QPainter::Antialiasing, true);
         }
         if (polygon.stroke) {
-            painter.setPen(pen(resolve(*polygon.stroke, palette), polygon.strokeWidth, {}));
+            const QColor color = resolve(*polygon.stroke, palette);
             painter.setBrush(Qt::NoBrush);
-            painter.drawPolygon(points);
+            if (color.alpha() == 255 && shape == Convexity::convex) {
+                // An opaque convex outline as its edges with square caps: the
+                // caps cover the corners a miter join would, and the raster
+                // engine strokes single lines many times faster than a joined
+                // polygon. Overlaps at the corners would only show through
+                // translucency, and a flat outline keeps the joins it turns on.
+                QPen edges = pen(color, polygon.strokeWidth, {});
+                edges.setCapStyle(Qt::SquareCap);
+                painter.setPen(edges);
+                QVarLengthArray<QLineF, 8> lines;
+                for (qsizetype i = 0, n = points.size(); i < n; ++i) lines.append(QLineF(points[i], points[(i + 1) % n]));
+                painter.drawLines(lines.constData(), static_cast<int>(lines.size()));
+            } else {
+                painter.setPen(pen(color, polygon.strokeWidth, {}));
+                painter.drawPolygon(points);
+            }
         }
     }
 
