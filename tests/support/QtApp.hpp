@@ -1,8 +1,10 @@
 #pragma once
-// One QApplication for the whole test program, made on first use. Widget
-// tests call ensureQtApp() in their fixture.
+// One QApplication for the whole test program, made on first use, with the
+// application's interface font. Widget tests call ensureQtApp() in their fixture.
 
 #include <QApplication>
+
+#include "views/common/Fonts.hpp"
 
 namespace orvanescope::testing {
 
@@ -12,7 +14,9 @@ inline QApplication& ensureQtApp() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return existing;
-        return new QApplication(argc, argv);
+        auto* made = new QApplication(argc, argv);
+        applyInterfaceFont();
+        return made;
     }();
     return *app;
 }

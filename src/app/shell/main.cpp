@@ -12,6 +12,7 @@
 #include "app/WiFiScannerService.hpp"
 #include "app/shell/FirstPaintProbe.hpp"
 #include "app/shell/StartupGuard.hpp"
+#include "views/common/Fonts.hpp"
 #include "views/shell/OrvanescopeApp.hpp"
 
 #ifndef ORVANESCOPE_VERSION
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     if (const QString build = QStringLiteral(ORVANESCOPE_BUILD_NUMBER); !build.isEmpty())
         application->setProperty("buildVersion", build);
     initResources();
+    orvanescope::applyInterfaceFont();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvanescope/orvanescope.svg")));
 
     orvanescope::WiFiScannerService::setDefaultClientFactory(orvanescope::makeSystemWiFiClient);

@@ -72,6 +72,7 @@ struct ChartText {
     ChartFont font;
     ChartPaint color;
     std::optional<double> maxWidth;
+    bool fromOutside = false;  // a network's name, which may be cut; the chart's own words never are
 };
 
 // A system symbol centred on `center`.

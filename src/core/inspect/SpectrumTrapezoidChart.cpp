@@ -106,7 +106,7 @@ void accessPoint(ChartScene& scene, const SpectrumTrapezoidLayout& layout, const
     scene.emplace_back(ChartPolygon{g.outline(layout.baseline), withOpacity(shape.color, shape.isSelected ? 0.35 : 0.12),
                                     shape.color, shape.isSelected ? 2.5 : 1.2});
     scene.emplace_back(
-        ChartText{shape.displayName, g.label, {9, FontWeight::semibold, false}, shape.color, g.labelMaxWidth});
+        ChartText{shape.displayName, g.label, {9, FontWeight::semibold, false}, shape.color, g.labelMaxWidth, true});
 }
 
 bool insidePolygon(const std::vector<ChartPoint>& points, ChartPoint p) {

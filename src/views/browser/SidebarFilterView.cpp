@@ -21,6 +21,7 @@
 #include "views/common/QtText.hpp"
 #include "views/common/RoundedPanel.hpp"
 #include "views/common/Symbols.hpp"
+#include "views/common/TextFit.hpp"
 
 namespace orvanescope {
 
@@ -242,8 +243,9 @@ void SidebarSectionsView::paintEvent(QPaintEvent* event) {
             painter.setFont(selectedRowFont);
             painter.setPen(qColor(selected ? NamedColor::primary : NamedColor::secondary, pal));
             painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             rowMetrics.elidedText(toQString(rowTitle(item.section, item.index)), Qt::ElideRight,
-                                                   textBox.width()));
+                             fitText(painter, rowMetrics, toQString(rowTitle(item.section, item.index)),
+                                     textBox.width(),
+                                     item.section == Section::networkName ? TextSource::outside : TextSource::fixed));
         }
     }
 }
@@ -275,7 +277,7 @@ SidebarFilterView::SidebarFilterView(OrvanescopeViewModel& vm, QWidget* parent) 
     filtersButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* menu = new QMenu(filtersButton_);
     for (AutomaticFilter filter : kAutomaticFilters) {
-        menu->addAction(toQString(title(filter)), this, [this, filter] { apply(filter); });
+        menu->addAction(literalText(title(filter)), this, [this, filter] { apply(filter); });
     }
     connect(filtersButton_, &QAbstractButton::clicked, this,
             [this, menu] { menu->popup(filtersButton_->mapToGlobal(QPoint(0, filtersButton_->height()))); });

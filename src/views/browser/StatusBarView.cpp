@@ -77,7 +77,7 @@ StatusBarView::StatusBarView(OrvanescopeViewModel& vm, QWidget* parent) : QWidge
     auto* promptText = new PillButton(promptContent, PillStyle{}, prompt_);
     promptText->setInteractive(false);
     promptRow->addWidget(promptText);
-    auto* grant = new QPushButton(toQString(kGrantAccessTitle), prompt_);
+    auto* grant = new QPushButton(literalText(kGrantAccessTitle), prompt_);
     grant->setFont(systemFont(10));
     grant->setFocusPolicy(Qt::NoFocus);
     connect(grant, &QPushButton::clicked, this, [this] { vm_.location().requestAuthorization(); });

@@ -48,7 +48,7 @@ TableFilterBar::TableFilterBar(OrvanescopeViewModel& vm, QWidget* parent) : QWid
     auto* presetMenu = new QMenu(presetButton_);
     const auto presets = columnPresetItems();
     for (std::size_t i = 0; i < presets.size(); ++i) {
-        presetMenu->addAction(toQString(presets[i].title), this, [this, i] { choosePreset(i); });
+        presetMenu->addAction(literalText(presets[i].title), this, [this, i] { choosePreset(i); });
     }
     connect(presetButton_, &QAbstractButton::clicked, this, [this, presetMenu] {
         presetMenu->popup(presetButton_->mapToGlobal(QPoint(0, presetButton_->height())));
@@ -59,7 +59,7 @@ TableFilterBar::TableFilterBar(OrvanescopeViewModel& vm, QWidget* parent) : QWid
     auto* organizationMenu = new QMenu(organizationButton_);
     const auto organizations = organizationMenuItems();
     for (std::size_t i = 0; i < organizations.size(); ++i) {
-        organizationMenu->addAction(toQString(organizations[i].title), this, [this, i] { chooseOrganization(i); });
+        organizationMenu->addAction(literalText(organizations[i].title), this, [this, i] { chooseOrganization(i); });
     }
     connect(organizationButton_, &QAbstractButton::clicked, this, [this, organizationMenu] {
         organizationMenu->popup(organizationButton_->mapToGlobal(QPoint(0, organizationButton_->height())));

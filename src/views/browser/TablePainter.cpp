@@ -9,6 +9,7 @@
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
+#include "views/common/TextFit.hpp"
 
 namespace orvanescope {
 
@@ -21,6 +22,16 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
 TextLook lookOf(double size, FontWeight weight, bool mono, Tint color) { return makeLook(size, weight, color, mono); }
+
+// Names, vendors and the user's notes come from outside and may be cut; every other cell is the program's own.
+TextSource sourceOf(TableColumn column) {
+    switch (column) {
+        case TableColumn::name:
+        case TableColumn::vendor:
+        case TableColumn::annotations: return TextSource::outside;
+        default: return TextSource::fixed;
+    }
+}
 
 void fillRoundedRect(QPainter& painter, const QRectF& rect, double radius, const QColor& color) {
     painter.setPen(Qt::NoPen);
@@ -49,11 +60,11 @@ const QFont& FontCache::font(const TextLook& look) { return entry(look).font; }
 const QFontMetricsF& FontCache::metrics(const TextLook& look) { return entry(look).metrics; }
 
 void TablePainter::drawTextLine(QPainter& painter, const std::string& text, const TextLook& look, const QRectF& rect,
-                                Qt::Alignment alignment) {
+                                Qt::Alignment alignment, TextSource source) {
     if (text.empty() || rect.width() <= 0) return;
     const QFontMetricsF& metrics = fonts_.metrics(look);
     QString shown = toQString(text);
-    if (look.oneLine) shown = metrics.elidedText(shown, Qt::ElideRight, rect.width());
+    if (look.oneLine) shown = fitText(painter, metrics, shown, rect.width(), source);
     painter.setFont(fonts_.font(look));
     painter.setPen(qColor(look.color, palette_));
     // drawText never interprets markup, so outside text stays plain.
@@ -89,7 +100,7 @@ void TablePainter::paintCell(QPainter& painter, const TableCell& cell, const QRe
     painter.save();
     painter.setClipRect(rect.adjusted(0, -3, 0, 3));
     std::visit(Overloaded{
-                   [&](const TextCell& text) { paintText(painter, text, cell.alignment, rect); },
+                   [&](const TextCell& text) { paintText(painter, text, cell.alignment, sourceOf(cell.column), rect); },
                    [&](const NameCell& name) { paintName(painter, name, rect); },
                    [&](const SymbolCell& symbol) {
                        const double extent = symbolExtent(symbol.symbol.size);
@@ -105,9 +116,10 @@ void TablePainter::paintCell(QPainter& painter, const TableCell& cell, const QRe
     painter.restore();
 }
 
-void TablePainter::paintText(QPainter& painter, const TextCell& cell, CellAlignment alignment, const QRectF& rect) {
+void TablePainter::paintText(QPainter& painter, const TextCell& cell, CellAlignment alignment, TextSource source,
+                             const QRectF& rect) {
     drawTextLine(painter, cell.text, cell.look, rect,
-                 alignment == CellAlignment::center ? Qt::AlignHCenter : Qt::AlignLeft);
+                 alignment == CellAlignment::center ? Qt::AlignHCenter : Qt::AlignLeft, source);
 }
 
 void TablePainter::paintName(QPainter& painter, const NameCell& cell, const QRectF& rect) {
@@ -125,7 +137,8 @@ void TablePainter::paintName(QPainter& painter, const NameCell& cell, const QRec
     const QFontMetricsF& metrics = fonts_.metrics(cell.look);
     const double available = std::max(0.0, rect.right() - x - lockRoom);
     const double textWidth = std::min(available, metrics.horizontalAdvance(toQString(cell.text)));
-    drawTextLine(painter, cell.text, cell.look, QRectF(x, rect.top(), available, rect.height()), Qt::AlignLeft);
+    drawTextLine(painter, cell.text, cell.look, QRectF(x, rect.top(), available, rect.height()), Qt::AlignLeft,
+                 TextSource::outside);
     if (cell.lock) {
         const double lockX = x + textWidth + NameCell::kSpacing;
         drawSymbol(painter, QRectF(lockX, rect.center().y() - lockExtent / 2, lockExtent, lockExtent), *cell.lock,
@@ -138,7 +151,8 @@ void TablePainter::paintVendor(QPainter& painter, const VendorBadge& badge, cons
                VendorBadge::kDotDiameter, qColor(badge.dotColor, palette_));
     const double x = rect.left() + VendorBadge::kDotDiameter + VendorBadge::kSpacing;
     drawTextLine(painter, badge.name, lookOf(11, FontWeight::regular, false, {NamedColor::primary}),
-                 QRectF(x, rect.top(), std::max(0.0, rect.right() - x), rect.height()), Qt::AlignLeft);
+                 QRectF(x, rect.top(), std::max(0.0, rect.right() - x), rect.height()), Qt::AlignLeft,
+                 TextSource::outside);
 }
 
 void TablePainter::paintSignal(QPainter& painter, const SignalPill& pill, const QRectF& rect) {

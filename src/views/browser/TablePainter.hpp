@@ -15,6 +15,7 @@
 
 #include "core/browser/TableCells.hpp"
 #include "core/browser/TableColumnLayout.hpp"
+#include "views/common/TextFit.hpp"
 
 class QPainter;
 
@@ -58,14 +59,15 @@ public:
 
 private:
     void paintCell(QPainter& painter, const TableCell& cell, const QRectF& rect);
-    void paintText(QPainter& painter, const TextCell& cell, CellAlignment alignment, const QRectF& rect);
+    void paintText(QPainter& painter, const TextCell& cell, CellAlignment alignment, TextSource source,
+                   const QRectF& rect);
     void paintName(QPainter& painter, const NameCell& cell, const QRectF& rect);
     void paintVendor(QPainter& painter, const VendorBadge& badge, const QRectF& rect);
     void paintSignal(QPainter& painter, const SignalPill& pill, const QRectF& rect);
     void paintSNR(QPainter& painter, const SNRBadge& badge, const QRectF& rect);
     void paintUtilization(QPainter& painter, const UtilizationBadge& badge, const QRectF& rect);
     void drawTextLine(QPainter& painter, const std::string& text, const TextLook& look, const QRectF& rect,
-                      Qt::Alignment alignment);
+                      Qt::Alignment alignment, TextSource source = TextSource::fixed);
 
     const QPalette& palette_;
     FontCache& fonts_;

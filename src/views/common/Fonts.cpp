@@ -1,11 +1,25 @@
 #include "views/common/Fonts.hpp"
 
+#include <QApplication>
 #include <QFontDatabase>
 
 #include <algorithm>
 #include <cmath>
 
 namespace orvanescope {
+
+namespace {
+
+constexpr double kApplicationFontSize = 13;
+
+// Looked up once: the font database does not change while the program runs.
+QString resolvedFamily(const char* wanted, QFontDatabase::SystemFont fallback) {
+    const QString family = QString::fromLatin1(wanted);
+    if (QFontDatabase::hasFamily(family)) return family;
+    return QFontDatabase::systemFont(fallback).family();
+}
+
+}  // namespace
 
 QFont::Weight qWeight(FontWeight weight) {
     switch (weight) {
@@ -17,9 +31,15 @@ QFont::Weight qWeight(FontWeight weight) {
     return QFont::Normal;
 }
 
+QString interfaceFontFamily(bool monospaced) {
+    static const QString sans = resolvedFamily(kInterfaceFontFamily, QFontDatabase::GeneralFont);
+    static const QString mono = resolvedFamily(kMonospacedFontFamily, QFontDatabase::FixedFont);
+    return monospaced ? mono : sans;
+}
+
 QFont systemFont(double pixelSize, FontWeight weight, bool monospaced, bool italic) {
-    QFont font = monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
-                            : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font(interfaceFontFamily(monospaced));
+    if (monospaced) font.setStyleHint(QFont::Monospace);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
     font.setWeight(qWeight(weight));
     font.setItalic(italic);
@@ -27,5 +47,7 @@ QFont systemFont(double pixelSize, FontWeight weight, bool monospaced, bool ital
 }
 
 QFont fontFor(const TextLook& look) { return systemFont(look.size, look.weight, look.monospaced, look.italic); }
+
+void applyInterfaceFont() { QApplication::setFont(systemFont(kApplicationFontSize)); }
 
 }  // namespace orvanescope

@@ -2,16 +2,34 @@
 // Fonts for the core's text looks. Sizes are logical pixels, set as pixel
 // sizes: a point size would grow with the screen's dots per inch and break
 // every fixed column width.
+//
+// The layouts' fixed widths were drawn for a narrow system font. Debian's
+// default (DejaVu Sans) is about a tenth wider and cuts titles such as
+// "Annotations" or "Country Code" in their columns, so the interface asks for
+// Inter by name (fonts-inter), with JetBrains Mono (fonts-jetbrains-mono) for
+// the figures set in monospace; when either is missing the system's font of
+// that kind stands in.
 
 #include <QFont>
+#include <QString>
 
 #include "core/browser/TableCells.hpp"
 
 namespace orvanescope {
 
+inline constexpr const char* kInterfaceFontFamily = "Inter";
+inline constexpr const char* kMonospacedFontFamily = "JetBrains Mono";
+
 QFont systemFont(double pixelSize, FontWeight weight = FontWeight::regular, bool monospaced = false,
                  bool italic = false);
 QFont fontFor(const TextLook& look);
 QFont::Weight qWeight(FontWeight weight);
+
+// The family the interface draws in: the chosen one when installed, else the system's.
+QString interfaceFontFamily(bool monospaced = false);
+
+// Makes the application's default font (the one of widgets that set none:
+// check boxes, group titles, push buttons, menus) the interface font at 13 px.
+void applyInterfaceFont();
 
 }  // namespace orvanescope

@@ -9,6 +9,7 @@
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
+#include "views/common/TextFit.hpp"
 
 namespace orvanescope {
 
@@ -126,7 +127,7 @@ void PillButton::paintEvent(QPaintEvent*) {
         painter.setFont(font);
         painter.setPen(qColor(segment.look.color, pal));
         const double available = std::max(0.0, box.right() - style_.horizontalMargin - x);
-        const QString shown = metrics.elidedText(text, Qt::ElideRight, available + 0.5);
+        const QString shown = fitText(painter, metrics, text, available, content_.source);
         painter.drawText(QRectF(x, box.top(), std::min(width, available) + 1, box.height()),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         advance(width);

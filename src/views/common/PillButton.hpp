@@ -11,6 +11,7 @@
 
 #include "core/browser/FilterBarModel.hpp"
 #include "core/browser/TableCells.hpp"
+#include "views/common/TextFit.hpp"
 
 namespace orvanescope {
 
@@ -21,6 +22,7 @@ struct PillContent {
     std::vector<ChipSegment> segments;
     std::optional<Symbol> trailingSymbol;
     double spacing = 4;  // between every two elements
+    TextSource source = TextSource::fixed;  // where the text runs come from
 };
 
 struct PillStyle {

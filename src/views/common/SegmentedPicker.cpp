@@ -9,6 +9,7 @@
 
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
+#include "views/common/TextFit.hpp"
 
 namespace orvanescope {
 
@@ -95,7 +96,7 @@ void SegmentedPicker::paintEvent(QPaintEvent*) {
     for (int i = 0; i < count(); ++i) {
         const QRect segment = segmentRect(i).adjusted(4, 0, -4, 0);
         painter.setPen(i == current_ ? QColor(Qt::white) : qColor(NamedColor::primary, palette()));
-        const QString text = fontMetrics().elidedText(titles_[i], Qt::ElideRight, segment.width());
+        const QString text = fitText(painter, QFontMetricsF(font()), titles_[i], segment.width(), TextSource::fixed);
         painter.drawText(segment, Qt::AlignCenter | Qt::TextSingleLine, text);
     }
     if (hasFocus()) {

@@ -11,6 +11,7 @@
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
+#include "views/common/TextFit.hpp"
 
 namespace orvanescope {
 
@@ -157,7 +158,10 @@ struct ElementPainter {
     void operator()(const ChartText& text) const {
         const FontCache::Entry& entry = fonts[text.font];
         QString shown = toQString(text.text);
-        if (text.maxWidth) shown = entry.metrics.elidedText(shown, Qt::ElideRight, *text.maxWidth);
+        if (text.maxWidth) {
+            shown = fitText(painter, entry.metrics, shown, *text.maxWidth,
+                            text.fromOutside ? TextSource::outside : TextSource::fixed);
+        }
         const double width = entry.metrics.horizontalAdvance(shown);
         painter.setFont(entry.font);
         painter.setPen(resolve(text.color, palette));

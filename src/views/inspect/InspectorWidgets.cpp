@@ -9,6 +9,7 @@
 
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
+#include "views/common/PlatformTexts.hpp"
 #include "views/common/QtText.hpp"
 
 namespace orvanescope {
@@ -21,17 +22,29 @@ QFont valueFont() { return systemFont(20, FontWeight::bold, true); }
 QFont unitFont() { return systemFont(kUnitSize); }
 }  // namespace
 
-ElidedLabel::ElidedLabel(const QString& text, const QFont& font, Tint color, QWidget* parent)
-    : QWidget(parent), text_(text), color_(color) {
+ElidedLabel::ElidedLabel(const QString& text, const QFont& font, Tint color, QWidget* parent, TextSource source)
+    : QWidget(parent), text_(text), color_(color), source_(source) {
     setFont(font);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    syncToolTip();
 }
 
 void ElidedLabel::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
+    syncToolTip();
     updateGeometry();
     update();
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    syncToolTip();
+}
+
+void ElidedLabel::syncToolTip() {
+    const bool cut = QFontMetricsF(font()).horizontalAdvance(text_) > width() + 0.5;
+    setToolTip(cut ? plainToolTip(text_) : QString());
 }
 
 void ElidedLabel::setColor(Tint color) {
@@ -51,7 +64,8 @@ QSize ElidedLabel::sizeHint() const {
 }
 
 QSize ElidedLabel::minimumSizeHint() const {
-    // Narrow columns cut the text off rather than widening the inspector.
+    // Narrow columns cut outside text off rather than widening the inspector; the program's own text stays whole.
+    if (source_ == TextSource::fixed) return sizeHint();
     const QFontMetricsF metrics(font());
     return {std::min(sizeHint().width(), static_cast<int>(std::ceil(metrics.horizontalAdvance(QStringLiteral("W…"))))),
             sizeHint().height()};
@@ -61,7 +75,7 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(qColor(color_, palette()));
     painter.setFont(font());
-    const QString shown = QFontMetricsF(font()).elidedText(text_, Qt::ElideRight, width() + 0.5);
+    const QString shown = fitText(painter, QFontMetricsF(font()), text_, width(), source_);
     painter.drawText(rect(), static_cast<int>(alignment_ | Qt::TextSingleLine), shown);
 }
 

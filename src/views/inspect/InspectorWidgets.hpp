@@ -11,13 +11,16 @@ class QLabel;
 
 #include "core/wifi/Color.hpp"
 #include "views/common/PlainLabel.hpp"
+#include "views/common/TextFit.hpp"
 
 namespace orvanescope {
 
 class ElidedLabel : public QWidget {
     Q_OBJECT
 public:
-    ElidedLabel(const QString& text, const QFont& font, Tint color, QWidget* parent = nullptr);
+    // Outside text may be cut; the whole text is then its tooltip.
+    ElidedLabel(const QString& text, const QFont& font, Tint color, QWidget* parent = nullptr,
+                TextSource source = TextSource::outside);
     void setText(const QString& text);
     const QString& text() const { return text_; }
     void setColor(Tint color);
@@ -29,10 +32,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void syncToolTip();
+
     QString text_;
     Tint color_;
+    TextSource source_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

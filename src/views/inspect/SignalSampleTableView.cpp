@@ -17,6 +17,7 @@
 #include "views/common/QtText.hpp"
 #include "views/common/RoundedPanel.hpp"
 #include "views/common/Symbols.hpp"
+#include "views/common/TextFit.hpp"
 
 namespace orvanescope {
 
@@ -42,7 +43,7 @@ void drawCells(QPainter& painter, double top, double height, TextOf textOf, Colo
     const auto columns = sampleTableColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const SampleColumn& column = columns[i];
-        const QString text = metrics.elidedText(toQString(textOf(i)), Qt::ElideRight, column.width);
+        const QString text = fitText(painter, metrics, toQString(textOf(i)), column.width, TextSource::fixed);
         painter.setPen(colourOf(i));
         const QRectF box(x, top, column.width, height);
         if (column.alignment == SampleColumnAlignment::leading) {

@@ -15,6 +15,7 @@
 #include "views/common/QtText.hpp"
 #include "views/common/RoundedPanel.hpp"
 #include "views/common/Symbols.hpp"
+#include "views/common/TextFit.hpp"
 #include "views/inspect/SignalSampleTableView.hpp"
 
 namespace orvanescope {
@@ -116,7 +117,7 @@ SignalStrengthTimelineView::SignalStrengthTimelineView(OrvanescopeViewModel& vm,
     for (SignalTimelineDisplayMode mode : allCases<SignalTimelineDisplayMode>()) {
         const TimelineChoice choice = displayChoice(mode);
         auto* button = new QToolButton(display);
-        button->setText(toQString(choice.title));
+        button->setText(literalText(choice.title));
         button->setIcon(symbolIcon(choice.symbol, 11, palette().color(QPalette::ButtonText)));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setObjectName(mode == SignalTimelineDisplayMode::chart ? QStringLiteral("first")
@@ -226,7 +227,7 @@ void TimelineSelectionLine::paintEvent(QPaintEvent*) {
         const QFont font = fontFor(look);
         const QFontMetricsF metrics(font);
         const double room = std::max(0.0, width() - x);
-        const QString shown = metrics.elidedText(toQString(text), Qt::ElideRight, room);
+        const QString shown = fitText(painter, metrics, toQString(text), room, TextSource::outside);
         painter.setFont(font);
         painter.setPen(qColor(look.color, palette()));
         painter.drawText(QRectF(x, 0, room, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
@@ -311,7 +312,7 @@ void SignalTimelineChart::paintEvent(QPaintEvent*) {
             const double textLeft = left + TraceEndLabel::dotDiameter + TraceEndLabel::spacing;
             const double textWidth = TraceEndLabel::frameWidth - (textLeft - left);
             const QFontMetricsF metrics(font);
-            const QString name = metrics.elidedText(toQString(label.name), Qt::ElideRight, textWidth);
+            const QString name = fitText(painter, metrics, toQString(label.name), textWidth, TextSource::outside);
             painter.drawText(QRectF(textLeft, label.center.y - metrics.height() / 2, textWidth, metrics.height()),
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
         }

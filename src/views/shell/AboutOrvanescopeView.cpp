@@ -10,6 +10,7 @@
 #include "views/common/AppVersion.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
+#include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
 
 #ifndef ORVANESCOPE_MAKER_URL
@@ -85,7 +86,7 @@ AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent) : QDialog(parent) {
     maker->setFont(systemFont(10));
     layout->addWidget(maker);
 
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* done = new QPushButton(literalText("Done"), this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);

@@ -16,19 +16,15 @@
 #include "core/base/NotificationCenter.hpp"
 #include "core/base/NotificationNames.hpp"
 #include "core/wifi/ViewModes.hpp"
+#include "views/common/QtText.hpp"
 #include "views/shell/OrvanescopeSettingsView.hpp"
 
 namespace orvanescope {
 
 namespace {
 
-// A menu title holds Qt's mnemonic marker: a literal "&" is written "&&".
-QString menuTitle(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 QAction* addItem(QMenu* menu, std::string_view title, const char* shortcut, std::function<void()> action) {
-    QAction* item = menu->addAction(menuTitle(title));
+    QAction* item = menu->addAction(literalText(title));
     if (shortcut != nullptr) item->setShortcut(QKeySequence(QString::fromLatin1(shortcut), QKeySequence::PortableText));
     QObject::connect(item, &QAction::triggered, item, [action = std::move(action)] { action(); });
     return item;

@@ -20,6 +20,7 @@
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PlatformTexts.hpp"
+#include "views/common/QtText.hpp"
 
 namespace orvanescope {
 
@@ -125,9 +126,9 @@ void OrvanescopeSettingsView::build() {
     layout->setSpacing(14);
 
     // Demo Mode & Screenshots
-    auto* demoSection = new QGroupBox(QStringLiteral("Demo Mode & Screenshots"), this);
+    auto* demoSection = new QGroupBox(literalText("Demo Mode & Screenshots"), this);
     auto* demoLayout = new QVBoxLayout(demoSection);
-    demoToggle_ = new QCheckBox(QStringLiteral("Demo Mode"), demoSection);
+    demoToggle_ = new QCheckBox(literalText("Demo Mode"), demoSection);
     demoToggle_->setObjectName(QStringLiteral("demoModeToggle"));
     demoToggle_->setChecked(isDemoMode_);
     demoLayout->addWidget(demoToggle_);
@@ -138,7 +139,7 @@ void OrvanescopeSettingsView::build() {
         demoSection);
     explanation->setWordWrap(true);
     demoLayout->addWidget(explanation);
-    hideBadgesToggle_ = new QCheckBox(QStringLiteral("Hide demo badges in screenshots"), demoSection);
+    hideBadgesToggle_ = new QCheckBox(literalText("Hide demo badges in screenshots"), demoSection);
     hideBadgesToggle_->setObjectName(QStringLiteral("hideBadgesToggle"));
     hideBadgesToggle_->setChecked(hideDemoBadges_);
     demoLayout->addWidget(hideBadgesToggle_);
@@ -171,7 +172,7 @@ void OrvanescopeSettingsView::build() {
     layout->addWidget(demoSection);
 
     // Display & Grouping Defaults
-    auto* displaySection = new QGroupBox(QStringLiteral("Display & Grouping Defaults"), this);
+    auto* displaySection = new QGroupBox(literalText("Display & Grouping Defaults"), this);
     auto* form = new QFormLayout(displaySection);
     organizationPicker_ = new QComboBox(displaySection);
     organizationPicker_->setObjectName(QStringLiteral("organizationPicker"));
@@ -188,7 +189,7 @@ void OrvanescopeSettingsView::build() {
         if (band == defaultBand_) bandPicker_->setCurrentIndex(bandPicker_->count() - 1);
     }
     form->addRow(QStringLiteral("Default Frequency Band"), bandPicker_);
-    coloringToggle_ = new QCheckBox(QStringLiteral("Apply Channel Coloring Rules"), displaySection);
+    coloringToggle_ = new QCheckBox(literalText("Apply Channel Coloring Rules"), displaySection);
     coloringToggle_->setObjectName(QStringLiteral("coloringToggle"));
     coloringToggle_->setChecked(isColoringRulesActive_);
     form->addRow(coloringToggle_);
@@ -197,7 +198,7 @@ void OrvanescopeSettingsView::build() {
     layout->addStretch(1);
     auto* doneRow = new QHBoxLayout;
     doneRow->addStretch(1);
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* done = new QPushButton(literalText("Done"), this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);

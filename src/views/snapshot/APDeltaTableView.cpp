@@ -13,6 +13,7 @@
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
+#include "views/common/TextFit.hpp"
 #include "views/snapshot/SheetSupport.hpp"
 
 namespace orvanescope {
@@ -51,10 +52,10 @@ std::array<QRectF, 7> columnBoxes(double width, double top, double height) {
 // Draws one run of text at `x`, vertically centred in `box`, cut to what is
 // left of the box; returns where the next run starts.
 double drawRun(QPainter& painter, const QRectF& box, double x, const QString& text, const QFont& font,
-               const QColor& color) {
+               const QColor& color, TextSource source = TextSource::fixed) {
     const QFontMetricsF metrics(font);
     const double room = std::max(0.0, box.right() - x);
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+    const QString shown = fitText(painter, metrics, text, room, source);
     painter.setFont(font);
     painter.setPen(color);
     painter.drawText(QRectF(x, box.top(), room, box.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -154,9 +155,9 @@ void APDeltaTableView::paintEvent(QPaintEvent* event) {
         drawRun(painter, boxes[0], x + 4, toQString(rawValue(delta.kind)), caption2Font(FontWeight::semibold), kind);
 
         drawRun(painter, boxes[1], boxes[1].left(), toQString(delta.ssid),
-                systemFont(textStyle::subheadline, FontWeight::medium), primary);
+                systemFont(textStyle::subheadline, FontWeight::medium), primary, TextSource::outside);
         drawRun(painter, boxes[2], boxes[2].left(), toQString(delta.bssid), captionFont(FontWeight::regular, true),
-                secondary);
+                secondary, TextSource::outside);
 
         const ChannelCell channel = channelCell(delta);
         switch (channel.kind) {
@@ -195,7 +196,8 @@ void APDeltaTableView::paintEvent(QPaintEvent* event) {
                 break;
         }
 
-        drawRun(painter, boxes[6], boxes[6].left(), toQString(delta.vendor), captionFont(), secondary);
+        drawRun(painter, boxes[6], boxes[6].left(), toQString(delta.vendor), captionFont(), secondary,
+                TextSource::outside);
     }
 }
 

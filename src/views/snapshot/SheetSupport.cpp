@@ -12,12 +12,13 @@
 
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
+#include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
 
 namespace orvanescope {
 
 void setSymbolButton(QPushButton* button, std::string_view symbol, const QString& text) {
-    button->setText(text);
+    button->setText(literalText(text));
     button->setIcon(symbol.empty() ? QIcon() : symbolIcon(symbol, 13, button->palette().color(QPalette::ButtonText)));
 }
 

@@ -41,7 +41,7 @@ QLabel* symbolLabel(std::string_view symbol, double size, Tint color, QWidget* p
 }
 
 QPushButton* smallButton(const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new QPushButton(literalText(text), parent);
     button->setAutoDefault(false);
     button->setFont(systemFont(11));
     return button;
@@ -105,7 +105,7 @@ QWidget* WiFiSnapshotCompareView::makeHeader() {
                                      systemFont(textStyle::caption), {NamedColor::secondary}, header));
     row->addLayout(titles);
     row->addStretch(1);
-    auto* done = new QPushButton(QStringLiteral("Done"), header);
+    auto* done = new QPushButton(literalText("Done"), header);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setAutoDefault(false);
     // Escape closes the sheet through the dialog's own reject.
@@ -200,7 +200,7 @@ QWidget* WiFiSnapshotCompareView::makeEmptyState() {
     load->setObjectName(QStringLiteral("loadBaselineButton"));
     connect(load, &QPushButton::clicked, this, [this] { loadSnapshotFile(Side::base); });
     buttons->addWidget(load);
-    sampleButton_ = new QPushButton(QStringLiteral("Load Sample Scenario"), page);
+    sampleButton_ = new QPushButton(literalText("Load Sample Scenario"), page);
     sampleButton_->setObjectName(QStringLiteral("sampleScenarioButton"));
     sampleButton_->setAutoDefault(false);
     connect(sampleButton_, &QPushButton::clicked, this, &WiFiSnapshotCompareView::loadSampleScenario);

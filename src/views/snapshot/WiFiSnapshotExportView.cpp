@@ -37,7 +37,7 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
         systemFont(textStyle::caption), {NamedColor::secondary}, this));
     header->addLayout(titles);
     header->addStretch(1);
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* done = new QPushButton(literalText("Done"), this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
@@ -62,7 +62,7 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     formatRow->addWidget(formatPicker_);
     controls->addLayout(formatRow);
 
-    redactToggle_ = new QCheckBox(QStringLiteral("Redact SSIDs && BSSIDs"), this);
+    redactToggle_ = new QCheckBox(literalText("Redact SSIDs & BSSIDs"), this);
     redactToggle_->setFont(systemFont(textStyle::callout));
     redactToggle_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     redactToggle_->setChecked(isRedacted_);
