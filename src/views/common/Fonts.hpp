@@ -17,7 +17,7 @@
 
 namespace orvanescope {
 
-inline constexpr const char* kInterfaceFontFamily = "Inter";
+inline constexpr const char* kInterfaceFontFamily = "Cantarell";
 inline constexpr const char* kMonospacedFontFamily = "JetBrains Mono";
 
 QFont systemFont(double pixelSize, FontWeight weight = FontWeight::regular, bool monospaced = false,

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
@@ -16,6 +17,7 @@ namespace orvanescope {
 namespace {
 constexpr int kHeight = 22;
 constexpr int kTextPadding = 10;  // each side of the widest title
+constexpr int kTightPadding = 4;  // each side of a title, at the least
 constexpr double kCornerRadius = 5;
 }  // namespace
 
@@ -40,12 +42,35 @@ int SegmentedPicker::segmentTextWidth() const {
 
 QSize SegmentedPicker::sizeHint() const { return {segmentTextWidth() * std::max(1, count()), kHeight}; }
 
-QSize SegmentedPicker::minimumSizeHint() const { return {std::max(1, count()) * 24, kHeight}; }
+double SegmentedPicker::titleWidth(int index) const { return QFontMetricsF(font()).horizontalAdvance(titles_[index]); }
+
+// Every title whole, with the least padding: a narrow picker gives up its padding, never a letter.
+QSize SegmentedPicker::minimumSizeHint() const {
+    double sum = 0;
+    for (int i = 0; i < count(); ++i) sum += titleWidth(i) + 2 * kTightPadding;
+    return {static_cast<int>(std::ceil(sum)) + 1, kHeight};
+}
 
 QRect SegmentedPicker::segmentRect(int index) const {
     if (index < 0 || index >= count()) return {};
-    const int left = width() * index / count();
-    const int right = width() * (index + 1) / count();
+    // Equal segments while the widest title fits one; narrower, each title keeps its own width
+    // and the rest is shared equally.
+    double widest = 0;
+    double titles = 0;
+    for (int i = 0; i < count(); ++i) {
+        widest = std::max(widest, titleWidth(i));
+        titles += titleWidth(i);
+    }
+    const double equal = static_cast<double>(width()) / count();
+    const auto edge = [&](int i) {
+        if (widest + 2 * kTightPadding <= equal) return static_cast<int>(std::lround(equal * i));
+        const double share = std::max(0.0, static_cast<double>(width()) - titles) / count();
+        double x = 0;
+        for (int j = 0; j < i; ++j) x += titleWidth(j) + share;
+        return static_cast<int>(std::lround(x));
+    };
+    const int left = edge(index);
+    const int right = index + 1 == count() ? width() : edge(index + 1);
     return {left, 0, right - left, height()};
 }
 
@@ -94,7 +119,7 @@ void SegmentedPicker::paintEvent(QPaintEvent*) {
     painter.drawPath(outline);
 
     for (int i = 0; i < count(); ++i) {
-        const QRect segment = segmentRect(i).adjusted(4, 0, -4, 0);
+        const QRect segment = segmentRect(i).adjusted(kTightPadding, 0, -kTightPadding, 0);
         painter.setPen(i == current_ ? QColor(Qt::white) : qColor(NamedColor::primary, palette()));
         const QString text = fitText(painter, QFontMetricsF(font()), titles_[i], segment.width(), TextSource::fixed);
         painter.drawText(segment, Qt::AlignCenter | Qt::TextSingleLine, text);

@@ -1,7 +1,9 @@
 #pragma once
 // A segmented control: one segment per choice, exactly one selected. It grows
 // to the width it is given (up to its maximum width) and shares that width
-// equally among the segments; a click on a segment selects it and reports it.
+// equally among the segments while every title fits an equal share; narrower,
+// each segment keeps its title's width and only the padding is shared. It is
+// never narrower than its titles. A click on a segment selects it and reports it.
 
 #include <QStringList>
 #include <QWidget>
@@ -35,6 +37,7 @@ protected:
 private:
     void choose(int index);
     int segmentTextWidth() const;
+    double titleWidth(int index) const;
 
     QStringList titles_;
     int current_ = 0;

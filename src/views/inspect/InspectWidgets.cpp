@@ -52,7 +52,8 @@ QWidget* makeCenteredPrompt(std::string_view symbol, std::string_view text, QWid
     auto* label = makePlainLabel(toQString(text), systemFont(12), {NamedColor::secondary}, prompt);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    column->addWidget(label, 0, Qt::AlignHCenter);
+    // The whole width, the text centred in it: a label placed by alignment would get one line's height.
+    column->addWidget(label);
     column->addStretch(1);
     return prompt;
 }

@@ -192,6 +192,8 @@ QWidget* WiFiSnapshotCompareView::makeEmptyState() {
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignHCenter);
     explanation->setFixedWidth(480);
+    // Placed by alignment, the label is not asked its height for its width: it is given the height it needs.
+    explanation->setFixedHeight(explanation->heightForWidth(480));
     stack->addWidget(explanation, 0, Qt::AlignHCenter);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -239,9 +241,9 @@ QWidget* WiFiSnapshotCompareView::makeResults() {
     for (FilterKind kind : allCases<FilterKind>()) titles << toQString(rawValue(kind));
     filterPicker_ = new SegmentedPicker(titles, bar);
     filterPicker_->setObjectName(QStringLiteral("filterPicker"));
-    // 380 wide, the label standing before it; on a narrow sheet it gives way before the counters do.
+    // 380 wide, the label standing before it; on a narrow sheet it gives way before the counters
+    // do, down to the width of its titles.
     filterPicker_->setMaximumWidth(380);
-    filterPicker_->setMinimumWidth(200);
     filterPicker_->setFont(systemFont(textStyle::caption));
     connect(filterPicker_, &SegmentedPicker::activated, this, [this](int index) {
         setSelectedFilter(allCases<FilterKind>()[static_cast<std::size_t>(index)]);
