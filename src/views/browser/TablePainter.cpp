@@ -23,12 +23,15 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 TextLook lookOf(double size, FontWeight weight, bool mono, Tint color) { return makeLook(size, weight, color, mono); }
 
-// Names, vendors and the user's notes come from outside and may be cut; every other cell is the program's own.
+// The flexible columns hold what the access points announce (name, vendor, mode, security), the
+// annotations the user's notes: values that may be cut. Every other cell is a figure of the program's own.
 TextSource sourceOf(TableColumn column) {
     switch (column) {
         case TableColumn::name:
         case TableColumn::vendor:
-        case TableColumn::annotations: return TextSource::outside;
+        case TableColumn::annotations:
+        case TableColumn::mode:
+        case TableColumn::security: return TextSource::outside;
         default: return TextSource::fixed;
     }
 }

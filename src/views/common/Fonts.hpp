@@ -4,11 +4,11 @@
 // every fixed column width.
 //
 // The layouts' fixed widths were drawn for a narrow system font. Debian's
-// default (DejaVu Sans) is about a tenth wider and cuts titles such as
+// default (DejaVu Sans) is about a seventh wider and cuts titles such as
 // "Annotations" or "Country Code" in their columns, so the interface asks for
-// Inter by name (fonts-inter), with JetBrains Mono (fonts-jetbrains-mono) for
-// the figures set in monospace; when either is missing the system's font of
-// that kind stands in.
+// Cantarell by name (fonts-cantarell), the narrowest of the packaged fonts
+// measured, with JetBrains Mono (fonts-jetbrains-mono) for the figures set in
+// monospace; when either is missing the system's font of that kind stands in.
 
 #include <QFont>
 #include <QString>
