@@ -1,5 +1,6 @@
 #include "views/inspect/NetworkDetailsView.hpp"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include "views/common/QtText.hpp"
 #include "views/common/RoundedPanel.hpp"
 #include "views/inspect/InspectWidgets.hpp"
+#include "views/inspect/InspectorWidgets.hpp"
 
 namespace orvanescope {
 
@@ -130,26 +132,26 @@ QWidget* NetworkDetailsView::makeGrid(QWidget* parent) {
     auto* grid = new QWidget(parent);
     auto* row = new QHBoxLayout(grid);
     row->setContentsMargins(16, 10, 16, 0);
-    row->setSpacing(30);
+    row->setSpacing(0);
     for (int c = 0; c < kDetailColumnCount; ++c) {
-        auto* column = new QVBoxLayout;
-        column->setSpacing(4);
+        // 30 between the columns, less on a narrow pane before anything is cut.
+        if (c > 0) row->addSpacerItem(new QSpacerItem(30, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+        // The labels of a column share the width of the widest, so its values line up.
+        auto* column = new QGridLayout;
+        column->setHorizontalSpacing(8);
+        column->setVerticalSpacing(4);
+        column->setColumnStretch(1, 1);
         for (int r = 0; r < kDetailRowsPerColumn; ++r) {
             const std::size_t index = static_cast<std::size_t>(c * kDetailRowsPerColumn + r);
-            auto* line = new QHBoxLayout;
-            line->setSpacing(8);
             labels_[index] = makePlainLabel(QString(), systemFont(11), {NamedColor::secondary}, grid);
-            labels_[index]->setFixedWidth(90);
             labels_[index]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            values_[index] = makePlainLabel(QString(), systemFont(11, FontWeight::medium), {NamedColor::primary}, grid);
-            line->addWidget(labels_[index]);
-            line->addWidget(values_[index]);
-            line->addStretch(1);
-            column->addLayout(line);
+            // A value too long for its column is cut with "…" and shows whole in its tooltip.
+            values_[index] = new ElidedLabel(QString(), systemFont(11, FontWeight::medium), {NamedColor::primary}, grid);
+            column->addWidget(labels_[index], r, 0);
+            column->addWidget(values_[index], r, 1);
         }
-        row->addLayout(column);
+        row->addLayout(column, 1);
     }
-    row->addStretch(1);
     return grid;
 }
 
@@ -207,7 +209,7 @@ void NetworkDetailsView::refresh() {
             const std::size_t index = static_cast<std::size_t>(c * kDetailRowsPerColumn + r);
             labels_[index]->setText(toQString(detail.label) + QLatin1Char(':'));
             values_[index]->setText(toQString(detail.value));
-            setTextTint(values_[index], detail.isLink ? Tint{NamedColor::blue} : Tint{NamedColor::primary});
+            values_[index]->setColor(detail.isLink ? Tint{NamedColor::blue} : Tint{NamedColor::primary});
         }
     }
     chartTitle_->setText(toQString(ap->displaySSID()));

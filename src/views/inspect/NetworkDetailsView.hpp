@@ -15,6 +15,7 @@ class QStackedLayout;
 
 namespace orvanescope {
 
+class ElidedLabel;
 class OrvanescopeViewModel;
 
 // The access point's signal history, drawn by sample index.
@@ -56,7 +57,7 @@ public:
     bool isShowingEmptyState() const;
     // Column by column, each column top to bottom.
     const std::array<QLabel*, kDetailColumnCount * kDetailRowsPerColumn>& rowLabels() const { return labels_; }
-    const std::array<QLabel*, kDetailColumnCount * kDetailRowsPerColumn>& rowValues() const { return values_; }
+    const std::array<ElidedLabel*, kDetailColumnCount * kDetailRowsPerColumn>& rowValues() const { return values_; }
     QLabel* chartTitle() const { return chartTitle_; }
     SignalSparklinePlot* sparkline() const { return sparkline_; }
     MiniChannelPlot* channelChart() const { return channelChart_; }
@@ -74,7 +75,7 @@ private:
     QWidget* emptyState_ = nullptr;
     QWidget* content_ = nullptr;
     std::array<QLabel*, kDetailColumnCount * kDetailRowsPerColumn> labels_{};
-    std::array<QLabel*, kDetailColumnCount * kDetailRowsPerColumn> values_{};
+    std::array<ElidedLabel*, kDetailColumnCount * kDetailRowsPerColumn> values_{};
     QLabel* chartTitle_ = nullptr;
     SignalSparklinePlot* sparkline_ = nullptr;
     MiniChannelPlot* channelChart_ = nullptr;

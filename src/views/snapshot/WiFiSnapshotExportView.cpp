@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
@@ -21,7 +24,6 @@ namespace orvanescope {
 WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot, QWidget* parent)
     : QDialog(parent), snapshot_(std::move(snapshot)) {
     setWindowTitle(QStringLiteral("Export Snapshot"));
-    setFixedSize(720, 520);
 
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(20, 20, 20, 20);
@@ -97,7 +99,17 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     previewLayout->addWidget(preview_);
     stack->addWidget(previewPanel, 1);
 
+    // The copy button is as wide as its wider text, so "Copied!" moves nothing.
+    int copyWidth = 0;
+    for (const auto& [symbol, text] : {std::pair{"checkmark", QStringLiteral("Copied!")},
+                                       std::pair{"doc.on.doc", QStringLiteral("Copy to Clipboard")}}) {
+        setSymbolButton(copyButton_, symbol, text);
+        copyWidth = std::max(copyWidth, copyButton_->sizeHint().width());
+    }
+    copyButton_->setFixedWidth(copyWidth);
     render();
+    // 720 × 520, or wider when the row of controls needs more at their natural widths.
+    setFixedSize(std::max(720, stack->minimumSize().width()), 520);
 }
 
 std::string WiFiSnapshotExportView::exportContent() const {

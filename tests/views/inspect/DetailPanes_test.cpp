@@ -7,6 +7,7 @@
 #include "views/common/QtText.hpp"
 #include "views/inspect/AdvancedDetailsView.hpp"
 #include "views/inspect/InspectFixture.hpp"
+#include "views/inspect/InspectorWidgets.hpp"
 #include "views/inspect/NetworkDetailsView.hpp"
 
 namespace orvanescope {
@@ -26,7 +27,6 @@ protected:
             for (const DetailRow& row : column) {
                 EXPECT_EQ(view.rowLabels()[index]->text(), toQString(row.label + ":"));
                 EXPECT_EQ(view.rowValues()[index]->text(), toQString(row.value)) << row.label;
-                EXPECT_EQ(view.rowValues()[index]->textFormat(), Qt::PlainText);
                 ++index;
             }
         }
