@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 
 #include "app/OrvanescopeViewModel.hpp"
 #include "core/browser/FilterBarModel.hpp"
@@ -40,9 +41,17 @@ RoundedPanel* chipGroup(QWidget* parent) {
 }  // namespace
 
 TableFilterBar::TableFilterBar(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 5, 10, 5);
+    auto* lines = new QVBoxLayout(this);
+    lines->setContentsMargins(10, 5, 10, 5);
+    lines->setSpacing(5);
+    auto* row = new QHBoxLayout;
     row->setSpacing(10);
+    lines->addLayout(row);
+    // A bar too narrow for one row sets the search field on a second line, every control whole.
+    secondLine_ = new QHBoxLayout;
+    secondLine_->addStretch(1);
+    lines->addLayout(secondLine_);
+    firstLine_ = row;
 
     presetButton_ = new PillButton(PillContent{}, kMenuStyle, this);
     auto* presetMenu = new QMenu(presetButton_);
@@ -105,6 +114,7 @@ TableFilterBar::TableFilterBar(OrvanescopeViewModel& vm, QWidget* parent) : QWid
     row->addStretch(1);
 
     auto* searchBox = new RoundedPanel(Tint{NamedColor::controlBackground}, 5, this);
+    searchBox_ = searchBox;
     searchBox->setOutline(Tint{NamedColor::secondary, 0.2});
     auto* searchRow = new QHBoxLayout(searchBox);
     searchRow->setContentsMargins(6, 3, 6, 3);
@@ -231,6 +241,22 @@ void TableFilterBar::resizeEvent(QResizeEvent* event) {
     if (width != barWidth_) {
         barWidth_ = width;
         refreshTelemetry();
+    }
+    placeSearch(event->size().width());
+}
+
+void TableFilterBar::placeSearch(int width) {
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width - margins.left() - margins.right();
+    const bool onFirstLine = firstLine_->indexOf(searchBox_) >= 0;
+    const int oneLine = firstLine_->sizeHint().width() +
+                        (onFirstLine ? 0 : firstLine_->spacing() + searchBox_->sizeHint().width());
+    if (onFirstLine && room < oneLine) {
+        firstLine_->removeWidget(searchBox_);
+        secondLine_->addWidget(searchBox_);
+    } else if (!onFirstLine && room >= oneLine) {
+        secondLine_->removeWidget(searchBox_);
+        firstLine_->addWidget(searchBox_);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QHBoxLayout;
 class QLineEdit;
 
 namespace orvanescope {
@@ -46,6 +47,7 @@ private:
     void refreshChips();
     void refreshTelemetry();
     void refreshSearch();
+    void placeSearch(int width);
 
     OrvanescopeViewModel& vm_;
     double barWidth_ = 1200;
@@ -56,6 +58,9 @@ private:
     QWidget* telemetryGroup_ = nullptr;
     QWidget* telemetryRow_ = nullptr;
     QLineEdit* search_ = nullptr;
+    QWidget* searchBox_ = nullptr;
+    QHBoxLayout* firstLine_ = nullptr;
+    QHBoxLayout* secondLine_ = nullptr;
     PillButton* clearSearch_ = nullptr;
 };
 

@@ -124,6 +124,21 @@ InfoRow::InfoRow(std::string_view label, std::string_view value, QWidget* parent
 void InfoRow::setValue(std::string_view value) {
     const QString text = toQString(value);
     if (value_->text() != text) value_->setText(text);
+    fitWrappedValue();
+}
+
+void InfoRow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitWrappedValue();
+}
+
+// The sections stack their rows without asking each its height for its width: a value that
+// wraps sets the row's least height itself.
+void InfoRow::fitWrappedValue() {
+    if (value_->width() <= 0) return;
+    const QMargins margins = layout()->contentsMargins();
+    const int need = value_->heightForWidth(value_->width()) + margins.top() + margins.bottom();
+    if (need != minimumHeight()) setMinimumHeight(need);
 }
 QString InfoRow::label() const { return label_->text(); }
 QString InfoRow::value() const { return value_->text(); }

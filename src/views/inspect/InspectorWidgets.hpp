@@ -71,7 +71,12 @@ public:
     QString label() const;
     QString value() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitWrappedValue();
+
     QLabel* label_ = nullptr;
     QLabel* value_ = nullptr;
 };
