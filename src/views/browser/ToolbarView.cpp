@@ -157,7 +157,11 @@ void ToolbarView::refreshScanState() {
 
 void ToolbarView::refreshTelemetry() {
     const HardwareTelemetry& telemetry = vm_.currentTelemetry();
-    link_->setContent(textContent(orvanescope::linkText(telemetry), makeLook(12, FontWeight::semibold, {NamedColor::primary})));
+    // The interface and network names are the system's and the air's: on a narrow strip they give
+    // way before the badges do.
+    PillContent link = textContent(orvanescope::linkText(telemetry), makeLook(12, FontWeight::semibold, {NamedColor::primary}));
+    link.source = TextSource::outside;
+    link_->setContent(std::move(link));
     for (PillButton* old : telemetryBadges()) delete old;
     auto* badges = static_cast<QHBoxLayout*>(badgeRow_->layout());
     for (const std::string& text : telemetryBadgeTexts(telemetry)) {

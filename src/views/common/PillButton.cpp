@@ -3,10 +3,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
+#include "views/common/PlatformTexts.hpp"
 #include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
 #include "views/common/TextFit.hpp"
@@ -25,8 +27,23 @@ PillButton::PillButton(PillContent content, PillStyle style, QWidget* parent) : 
 
 void PillButton::setContent(PillContent content) {
     content_ = std::move(content);
+    // Only outside text may be squeezed below the natural width.
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(content_.source == TextSource::outside ? QSizePolicy::Preferred : QSizePolicy::Minimum);
+    setSizePolicy(policy);
+    syncToolTip();
     updateGeometry();
     update();
+}
+
+void PillButton::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    syncToolTip();
+}
+
+void PillButton::syncToolTip() {
+    if (content_.source != TextSource::outside) return;
+    setToolTip(width() < sizeHint().width() ? plainToolTip(plainText()) : QString());
 }
 
 void PillButton::setPillStyle(PillStyle style) {
@@ -84,6 +101,18 @@ QSize PillButton::sizeHint() const {
     const QSizeF inner = contentSize();
     return {static_cast<int>(std::ceil(inner.width() + 2 * style_.horizontalMargin)),
             static_cast<int>(std::ceil(inner.height() + 2 * style_.verticalMargin))};
+}
+
+QSize PillButton::minimumSizeHint() const {
+    const QSize hint = sizeHint();
+    if (content_.source == TextSource::fixed || content_.segments.empty()) return hint;
+    double text = 0;
+    for (const ChipSegment& segment : content_.segments) {
+        text += QFontMetricsF(fontFor(segment.look)).horizontalAdvance(toQString(segment.text));
+    }
+    const double least = QFontMetricsF(fontFor(content_.segments.front().look)).horizontalAdvance(QStringLiteral("W\u2026"));
+    const double shrink = std::max(0.0, text - least);
+    return {static_cast<int>(std::ceil(hint.width() - shrink)), hint.height()};
 }
 
 void PillButton::paintEvent(QPaintEvent*) {

@@ -53,13 +53,17 @@ public:
     void setInteractive(bool interactive);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // The whole content, unless its text comes from outside: that gives way down to one letter
+    // and the ellipsis, and then shows whole in the tooltip.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QSizeF contentSize() const;
+    void syncToolTip();
     PillContent content_;
     PillStyle style_;
 };
