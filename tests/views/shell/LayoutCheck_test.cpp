@@ -288,6 +288,13 @@ TEST_P(LayoutCheck, EveryTextFitsAndNoControlOverlapsAnother) {
     audit.check(*window, tag + "-no-panels");
     vm.setSidebarVisible(true);
     vm.setInspectorVisible(true);
+    // Live, over a computer without a Wi-Fi interface: nothing is found and every pane shows its empty state.
+    vm.setDemoMode(false);
+    for (BottomDetailViewMode mode : allCases<BottomDetailViewMode>()) {
+        vm.setBottomDetailMode(mode);
+        audit.check(*window, tag + "-empty-" + slug(rawValue(mode)));
+    }
+    vm.setDemoMode(true);
 
     app.showSettingsWindow();
     ASSERT_NE(app.settingsWindow(), nullptr);
