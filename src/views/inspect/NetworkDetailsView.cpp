@@ -136,11 +136,12 @@ QWidget* NetworkDetailsView::makeGrid(QWidget* parent) {
     for (int c = 0; c < kDetailColumnCount; ++c) {
         // 30 between the columns, less on a narrow pane before anything is cut.
         if (c > 0) row->addSpacerItem(new QSpacerItem(30, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
-        // The labels of a column share the width of the widest, so its values line up.
+        // The labels of a column share one frame, 90 wide, right-aligned; a narrow pane gives up the
+        // frame's slack down to the widest label before it cuts a value.
         auto* column = new QGridLayout;
         column->setHorizontalSpacing(8);
         column->setVerticalSpacing(4);
-        column->setColumnStretch(1, 1);
+        column->addItem(new QSpacerItem(90, 0, QSizePolicy::Preferred, QSizePolicy::Fixed), kDetailRowsPerColumn, 0);
         for (int r = 0; r < kDetailRowsPerColumn; ++r) {
             const std::size_t index = static_cast<std::size_t>(c * kDetailRowsPerColumn + r);
             labels_[index] = makePlainLabel(QString(), systemFont(11), {NamedColor::secondary}, grid);
@@ -150,8 +151,9 @@ QWidget* NetworkDetailsView::makeGrid(QWidget* parent) {
             column->addWidget(labels_[index], r, 0);
             column->addWidget(values_[index], r, 1);
         }
-        row->addLayout(column, 1);
+        row->addLayout(column);
     }
+    row->addStretch(1);  // the columns packed to the left
     return grid;
 }
 
