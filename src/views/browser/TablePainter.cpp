@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "views/common/Fonts.hpp"
@@ -159,9 +161,13 @@ void TablePainter::paintVendor(QPainter& painter, const VendorBadge& badge, cons
 }
 
 void TablePainter::paintSignal(QPainter& painter, const SignalPill& pill, const QRectF& rect) {
-    drawTextLine(painter, pill.text, lookOf(11, FontWeight::regular, true, {NamedColor::primary}),
-                 QRectF(rect.left(), rect.top(), SignalPill::kValueWidth, rect.height()), Qt::AlignRight);
-    const double x = rect.left() + SignalPill::kValueWidth + SignalPill::kSpacing;
+    const TextLook look = lookOf(11, FontWeight::regular, true, {NamedColor::primary});
+    // The frame holds the widest value whole ("-100 dBm" is 52.8 wide in a 0.6 em monospace), so
+    // every row's bar starts at one x.
+    const double valueWidth =
+        std::max(SignalPill::kValueWidth, std::ceil(fonts_.metrics(look).horizontalAdvance(QStringLiteral("-100 dBm"))));
+    drawTextLine(painter, pill.text, look, QRectF(rect.left(), rect.top(), valueWidth, rect.height()), Qt::AlignRight);
+    const double x = rect.left() + valueWidth + SignalPill::kSpacing;
     const double y = rect.center().y() - SignalPill::kBarHeight / 2;
     fillRoundedRect(painter, QRectF(x, y, pill.trackWidth, SignalPill::kBarHeight), SignalPill::kCornerRadius,
                     qColor(pill.trackColor, palette_));
