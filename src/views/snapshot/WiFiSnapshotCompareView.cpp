@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "views/common/Fonts.hpp"
@@ -243,8 +244,8 @@ QWidget* WiFiSnapshotCompareView::makeResults() {
     filterPicker_->setObjectName(QStringLiteral("filterPicker"));
     // 380 wide, the label standing before it; on a narrow sheet it gives way before the counters
     // do, down to the width of its titles.
-    filterPicker_->setMaximumWidth(380);
     filterPicker_->setFont(systemFont(textStyle::caption));
+    filterPicker_->setMaximumWidth(std::max(380, filterPicker_->minimumSizeHint().width()));
     connect(filterPicker_, &SegmentedPicker::activated, this, [this](int index) {
         setSelectedFilter(allCases<FilterKind>()[static_cast<std::size_t>(index)]);
     });
