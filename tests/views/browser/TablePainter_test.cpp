@@ -6,26 +6,12 @@
 #include <QPainter>
 #include <QPalette>
 
-#include <vector>
-
 #include "core/browser/TableCells.hpp"
+#include "support/ElisionRecorder.hpp"
 #include "support/QtApp.hpp"
-#include "views/common/TextFit.hpp"
 
 namespace orvanescope {
 namespace {
-
-// What the painter cut while the observer listened.
-class CutRecorder {
-public:
-    CutRecorder() {
-        setElisionObserver([this](const ElidedText& cut) { cuts.push_back(cut); });
-    }
-    ~CutRecorder() { setElisionObserver({}); }
-    CutRecorder(const CutRecorder&) = delete;
-    CutRecorder& operator=(const CutRecorder&) = delete;
-    std::vector<ElidedText> cuts;
-};
 
 TEST(TablePainter, FixedTextsStayWholeAtTheNarrowestLayoutAndOutsideTextIsCut) {
     testing::ensureQtApp();
@@ -42,7 +28,7 @@ TEST(TablePainter, FixedTextsStayWholeAtTheNarrowestLayoutAndOutsideTextIsCut) {
     ap.signal = -100;
     ap.noise = -100;
 
-    CutRecorder recorder;
+    testing::ElisionRecorder recorder;
     table.paintHeader(painter, layout, 0, layout.totalWidth);
     table.paintRow(painter, layout, accessPointRowLook(ap, TableRowKind::standalone, false),
                    accessPointRowCells(ap, TableRowKind::standalone, layout),

@@ -32,6 +32,7 @@
 #include "core/base/NotificationCenter.hpp"
 #include "core/base/NotificationNames.hpp"
 #include "core/wifi/ViewModes.hpp"
+#include "support/ElisionRecorder.hpp"
 #include "views/common/PillButton.hpp"
 #include "views/common/TextFit.hpp"
 #include "views/inspect/InspectorWidgets.hpp"
@@ -78,23 +79,17 @@ double widestLine(const QFontMetricsF& metrics, const QString& text) {
 
 class LayoutAudit {
 public:
-    LayoutAudit() {
-        setElisionObserver([this](const ElidedText& cut) { cuts_.push_back(cut); });
-    }
-    ~LayoutAudit() { setElisionObserver({}); }
-    LayoutAudit(const LayoutAudit&) = delete;
-    LayoutAudit& operator=(const LayoutAudit&) = delete;
 
     // Paints `window` as it stands, keeps the picture as `name` and notes its faults.
     void check(QWidget& window, const std::string& name) {
         settle();
-        cuts_.clear();
+        painted_.cuts.clear();
         const QPixmap picture = window.grab();
         const QDir dir(QStringLiteral(ORVANESCOPE_SCREENSHOT_DIR "/layout"));
         ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
         EXPECT_TRUE(picture.save(dir.filePath(QString::fromStdString(name) + QStringLiteral(".png"))));
 
-        for (const ElidedText& cut : cuts_) {
+        for (const ElidedText& cut : painted_.cuts) {
             if (cut.source != TextSource::fixed || cut.widget == nullptr) continue;
             fault(name, cut.widget, "painted text cut: " + quoted(cut.text));
         }
@@ -232,7 +227,7 @@ private:
         }
     }
 
-    std::vector<ElidedText> cuts_;
+    testing::ElisionRecorder painted_;
     std::vector<std::string> faults_;
     std::map<std::string, bool> seen_;
 };
