@@ -6,9 +6,11 @@
 // The layouts' fixed widths were drawn for a narrow system font. Debian's
 // default (DejaVu Sans) is about a seventh wider and cuts titles such as
 // "Annotations" or "Country Code" in their columns, so the interface asks for
-// Cantarell by name (fonts-cantarell), the narrowest of the packaged fonts
-// measured, with JetBrains Mono (fonts-jetbrains-mono) for the figures set in
-// monospace; when either is missing the system's font of that kind stands in.
+// Liberation Sans by name (fonts-liberation2): narrow enough for every frame,
+// and hinted TrueType outlines that paint as fast as the default (the narrow
+// OpenType CFF candidates cost about 40 % more per table repaint). JetBrains
+// Mono (fonts-jetbrains-mono) sets the figures in monospace. When either is
+// missing the system's font of that kind stands in.
 
 #include <QFont>
 #include <QString>
@@ -17,7 +19,7 @@
 
 namespace orvanescope {
 
-inline constexpr const char* kInterfaceFontFamily = "Cantarell";
+inline constexpr const char* kInterfaceFontFamily = "Liberation Sans";
 inline constexpr const char* kMonospacedFontFamily = "JetBrains Mono";
 
 QFont systemFont(double pixelSize, FontWeight weight = FontWeight::regular, bool monospaced = false,
