@@ -20,7 +20,7 @@
 namespace orvanescope {
 
 inline constexpr const char* kInterfaceFontFamily = "Liberation Sans";
-inline constexpr const char* kMonospacedFontFamily = "JetBrains Mono";
+inline constexpr const char* kMonospacedFontFamily = "Liberation Mono";
 
 QFont systemFont(double pixelSize, FontWeight weight = FontWeight::regular, bool monospaced = false,
                  bool italic = false);

@@ -11,10 +11,10 @@ ElisionObserver& observer() {
 
 QString fitText(const QPainter& painter, const QFontMetricsF& metrics, const QString& text, double width,
                 TextSource source) {
-    // Half a pixel of slack: a text as wide as its frame, rounded, still fits.
-    if (metrics.horizontalAdvance(text) <= width + 0.5) return text;
+    // Half a pixel of slack: a text as wide as its frame, rounded, still fits. One shaping pass:
+    // eliding measures the text and gives it back unchanged when it fits.
     QString shown = metrics.elidedText(text, Qt::ElideRight, width + 0.5);
-    if (shown != text) reportElision(dynamic_cast<const QWidget*>(painter.device()), text, source);
+    if (shown != text && observer()) reportElision(dynamic_cast<const QWidget*>(painter.device()), text, source);
     return shown;
 }
 
