@@ -8,8 +8,8 @@
 // "Annotations" or "Country Code" in their columns, so the interface asks for
 // Liberation Sans by name (fonts-liberation2): narrow enough for every frame,
 // and hinted TrueType outlines that paint as fast as the default (the narrow
-// OpenType CFF candidates cost about 40 % more per table repaint). JetBrains
-// Mono (fonts-jetbrains-mono) sets the figures in monospace. When either is
+// OpenType CFF candidates cost about 40 % more per table repaint); Liberation
+// Mono from the same package sets the figures in monospace. When either is
 // missing the system's font of that kind stands in.
 
 #include <QFont>
