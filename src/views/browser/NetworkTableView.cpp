@@ -256,8 +256,19 @@ std::optional<QString> NetworkTableView::toolTipAt(const QPoint& point) const {
         if (!tip.empty()) return toQString(tip);
         return std::nullopt;
     }
-    if (hit.kind != Hit::Kind::row || column->column != TableColumn::bssLoad) return std::nullopt;
+    if (hit.kind != Hit::Kind::row) return std::nullopt;
     const TableRow& row = rows_[hit.row];
+    // A name, vendor or other announced value cut in its cell shows whole.
+    std::optional<TableCell> cell;
+    if (const NetworkGroup* group = groupOf(vm_, row)) {
+        cell = groupCell(*group, column->column, *layout_);
+    } else if (const WiFiAccessPoint* ap = accessPointOf(vm_, row)) {
+        cell = accessPointCell(*ap, row.kind, column->column, *layout_);
+    }
+    if (cell) {
+        if (const auto whole = cutOutsideText(*cell, column->width)) return plainToolTip(toQString(*whole));
+    }
+    if (column->column != TableColumn::bssLoad) return std::nullopt;
     std::optional<int> utilization;
     if (const NetworkGroup* group = groupOf(vm_, row)) {
         utilization = group->avgUtilization();

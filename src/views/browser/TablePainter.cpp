@@ -51,6 +51,30 @@ void fillCircle(QPainter& painter, const QPointF& centre, double diameter, const
 }
 }  // namespace
 
+std::optional<std::string> cutOutsideText(const TableCell& cell, double width) {
+    if (sourceOf(cell.column) != TextSource::outside) return std::nullopt;
+    const auto cut = [](const std::string& text, const TextLook& look, double room) -> std::optional<std::string> {
+        if (QFontMetricsF(fontFor(look)).horizontalAdvance(toQString(text)) <= room + 0.5) return std::nullopt;
+        return text;
+    };
+    // The same room as the painter leaves each kind of cell.
+    return std::visit(Overloaded{
+                          [&](const TextCell& text) { return cut(text.text, text.look, width); },
+                          [&](const NameCell& name) {
+                              double room = width - name.indent - (name.indent > 0 ? NameCell::kSpacing : 0);
+                              if (name.hasExpanderSlot) room -= NameCell::kExpanderWidth + NameCell::kSpacing;
+                              if (name.lock) room -= symbolExtent(name.lock->size) + NameCell::kSpacing;
+                              return cut(name.text, name.look, room);
+                          },
+                          [&](const VendorBadge& badge) {
+                              return cut(badge.name, lookOf(11, FontWeight::regular, false, {NamedColor::primary}),
+                                         width - VendorBadge::kDotDiameter - VendorBadge::kSpacing);
+                          },
+                          [](const auto&) -> std::optional<std::string> { return std::nullopt; },
+                      },
+                      cell.content);
+}
+
 const FontCache::Entry& FontCache::entry(const TextLook& look) {
     const Key key{look.size, static_cast<int>(look.weight), look.monospaced, look.italic};
     auto it = entries_.find(key);

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -45,6 +46,9 @@ private:
     const Entry& entry(const TextLook& look);
     std::map<Key, Entry> entries_;
 };
+
+// The whole text of an outside value that a painted cell `width` wide cuts; none when it fits.
+std::optional<std::string> cutOutsideText(const TableCell& cell, double width);
 
 class TablePainter {
 public:

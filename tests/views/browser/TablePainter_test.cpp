@@ -40,6 +40,16 @@ TEST(TablePainter, FixedTextsStayWholeAtTheNarrowestLayoutAndOutsideTextIsCut) {
         nameCut = nameCut || cut.text == QString::fromStdString(ap.ssid);
     }
     EXPECT_TRUE(nameCut);
+
+    // The cut name is whole in its tooltip; a figure, or a name that fits, has none.
+    const auto cellOf = [&](const WiFiAccessPoint& shown, TableColumn column) {
+        return accessPointCell(shown, TableRowKind::standalone, column, layout);
+    };
+    EXPECT_EQ(cutOutsideText(cellOf(ap, TableColumn::name), layout.nameWidth), ap.ssid);
+    EXPECT_EQ(cutOutsideText(cellOf(ap, TableColumn::bssid), 10), std::nullopt);
+    WiFiAccessPoint shortName = ap;
+    shortName.ssid = "Lab";
+    EXPECT_EQ(cutOutsideText(cellOf(shortName, TableColumn::name), layout.nameWidth), std::nullopt);
 }
 
 }  // namespace
