@@ -175,12 +175,12 @@ TEST_F(SnapshotComparisonTest, StartsWithTheLiveScanAsComparisonAndNoDiff) {
     EXPECT_EQ(c.compSnapshot, live_);
     EXPECT_FALSE(c.diff().has_value());
 
-    c.load(SnapshotComparison::Side::base, write("b.json", before_.exportJSON()));
+    c.load(SnapshotComparison::Side::base, write("b.json", before_.exportJSON().text.value()));
     ASSERT_TRUE(c.diff().has_value());
     EXPECT_EQ(c.diff()->base(), before_);
     EXPECT_EQ(c.diff()->comparison(), live_);
 
-    c.load(SnapshotComparison::Side::comparison, write("a.json", after_.exportJSON()));
+    c.load(SnapshotComparison::Side::comparison, write("a.json", after_.exportJSON().text.value()));
     EXPECT_EQ(c.compSnapshot, after_);
     c.useLiveScan();
     EXPECT_EQ(c.compSnapshot, live_);
@@ -188,7 +188,7 @@ TEST_F(SnapshotComparisonTest, StartsWithTheLiveScanAsComparisonAndNoDiff) {
 
 TEST_F(SnapshotComparisonTest, AFailedLoadKeepsTheSideAndTheMessageLastsUntilASuccess) {
     SnapshotComparison c(live_, before_);
-    std::string noCycles = after_.exportJSON();
+    std::string noCycles = after_.exportJSON().text.value();
     const std::string key = "\"scanCycles\"";
     noCycles.replace(noCycles.find(key), key.size(), "\"cycles\"");
     const struct {
@@ -204,13 +204,13 @@ TEST_F(SnapshotComparisonTest, AFailedLoadKeepsTheSideAndTheMessageLastsUntilASu
     }
     c.useLiveScan();
     EXPECT_TRUE(c.errorMessage.has_value());
-    c.load(SnapshotComparison::Side::base, write("b.json", before_.exportJSON()));
+    c.load(SnapshotComparison::Side::base, write("b.json", before_.exportJSON().text.value()));
     EXPECT_FALSE(c.errorMessage.has_value());
 }
 
 TEST_F(SnapshotComparisonTest, SampleScenarioTakesEachFileThatExists) {
-    const fs::path goodBefore = write("before.json", before_.exportJSON());
-    const fs::path goodAfter = write("after.json", after_.exportJSON());
+    const fs::path goodBefore = write("before.json", before_.exportJSON().text.value());
+    const fs::path goodAfter = write("after.json", after_.exportJSON().text.value());
     const fs::path bad = write("bad.json", "{");
 
     EXPECT_TRUE(sampleScenarioAvailable(goodBefore));
@@ -249,7 +249,7 @@ TEST_F(SnapshotComparisonTest, SampleScenarioTakesEachFileThatExists) {
 }
 
 TEST_F(SnapshotComparisonTest, TheSameFileOnBothSidesChangesNothing) {
-    const fs::path file = write("same.json", after_.exportJSON());
+    const fs::path file = write("same.json", after_.exportJSON().text.value());
     SnapshotComparison c(live_);
     c.load(SnapshotComparison::Side::base, file);
     c.load(SnapshotComparison::Side::comparison, file);
