@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 
 #include "core/snapshot/SnapshotComparison.hpp"
 #include "core/snapshot/SnapshotFixtures.hpp"
@@ -245,6 +248,32 @@ TEST_F(SnapshotComparisonTest, SampleScenarioTakesEachFileThatExists) {
         EXPECT_EQ(c.baseSnapshot, before_);
         EXPECT_EQ(c.compSnapshot, live_);
         EXPECT_TRUE(c.errorMessage.has_value());
+    }
+}
+
+TEST_F(SnapshotComparisonTest, SampleFilesThatOthersCouldHavePlantedCountAsAbsent) {
+    const auto privateCopy = [&](const std::string& name, const WiFiEnvironmentSnapshot& s, mode_t mode) {
+        const fs::path file = write(name, s.exportJSON().text.value());
+        EXPECT_EQ(::chmod(file.c_str(), mode), 0);
+        return file;
+    };
+    const fs::path goodBefore = privateCopy("before.json", before_, 0644);
+    std::vector<fs::path> planted = {privateCopy("writable.json", after_, 0666)};
+    fs::create_symlink(privateCopy("target.json", after_, 0644), folder_ / "link.json");
+    planted.push_back(folder_ / "link.json");
+    if (::geteuid() == 0) {
+        planted.push_back(privateCopy("theirs.json", after_, 0644));
+        EXPECT_EQ(::chown(planted.back().c_str(), 4242, 4242), 0);
+    } else {
+        std::cout << "not root: a file of another user is not tried here\n";
+    }
+    for (const fs::path& file : planted) {
+        EXPECT_FALSE(sampleScenarioAvailable(file)) << file;
+        SnapshotComparison c(live_);
+        c.loadSampleScenario(goodBefore, file);
+        EXPECT_EQ(c.baseSnapshot, before_) << file;
+        EXPECT_EQ(c.compSnapshot, live_) << file;
+        EXPECT_FALSE(c.errorMessage.has_value()) << file;
     }
 }
 
