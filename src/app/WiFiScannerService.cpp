@@ -95,6 +95,9 @@ WiFiScannerService::WiFiScannerService(std::shared_ptr<const WiFiClient> client,
 
 WiFiScannerService::~WiFiScannerService() {
     queue_.stopTimer();
+    // A pass waiting for a triggered scan would hold the worker thread, and so the quitting process, for
+    // as long as the scan takes.
+    client_->interrupt();
     NotificationCenter::defaultCenter().removeObserver(locationObserver_);
     // queue_ goes first among the members: queued passes are dropped, one under way finishes, and its
     // publish is discarded with this object.
