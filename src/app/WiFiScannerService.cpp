@@ -45,8 +45,10 @@ private:
 ScanPassResult failedPass(const WiFiClient& client, bool authorized) {
     ScanPassResult result;
     try {
-        if (const WiFiInterface* interface = client.defaultInterface())
+        if (const WiFiInterface* interface = client.defaultInterface()) {
             result.telemetry = readLinkTelemetry(*interface, authorized);
+            result.foundInterface = true;
+        }
     } catch (...) {
         result.telemetry = HardwareTelemetry{};
     }
@@ -171,6 +173,7 @@ void WiFiScannerService::publishPending() {
 
 void WiFiScannerService::publish(PassOutcome outcome) {
     telemetry_ = std::move(outcome.result.telemetry);
+    foundInterface_ = outcome.result.foundInterface;
     emit telemetryChanged();
     ++scanCount_;
     emit scanCountChanged();
