@@ -277,7 +277,7 @@ SsidFields ssidFromElements(netlink::Bytes elements) {
 
 int dbmFromMbm(std::int32_t mbm) {
     const auto magnitude = (std::abs(static_cast<long long>(mbm)) + 50) / 100;
-    return static_cast<int>(mbm < 0 ? -magnitude : magnitude);
+    return static_cast<int>(std::clamp<long long>(mbm < 0 ? -magnitude : magnitude, minimumDbm, maximumDbm));
 }
 
 int dbmFromUnspecifiedSignal(std::uint8_t quality) {

@@ -47,7 +47,12 @@ struct SsidFields {
 SsidFields ssidFromBytes(netlink::Bytes bytes);
 SsidFields ssidFromElements(netlink::Bytes elements);
 
-// mBm (1/100 dBm) to whole dBm, halves away from zero.
+// Signal figures beyond a signed byte, where the kernel's own dBm figures
+// live, are no reading of a radio and are clamped to it.
+inline constexpr int minimumDbm = -128;
+inline constexpr int maximumDbm = 127;
+
+// mBm (1/100 dBm) to whole dBm, halves away from zero, clamped.
 int dbmFromMbm(std::int32_t mbm);
 
 // Drivers without dBm report a 0-100 figure: read as -100 to -40 dBm on a

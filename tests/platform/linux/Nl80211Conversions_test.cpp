@@ -183,6 +183,7 @@ TEST(Nl80211ConversionsTest, SsidFromElements) {
 TEST(Nl80211ConversionsTest, MbmRoundsToWholeDbm) {
     const std::pair<std::int32_t, int> cases[] = {
         {-4550, -46}, {-4549, -45}, {-4450, -45}, {-4400, -44}, {0, 0}, {149, 1}, {150, 2}, {-30, 0}, {-50, -1},
+        {-12800, -128}, {-20000, -128}, {INT32_MIN, -128}, {INT32_MAX, 127},
     };
     for (const auto& [mbm, dbm] : cases) EXPECT_EQ(dbmFromMbm(mbm), dbm) << mbm;
 }
