@@ -16,7 +16,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -267,7 +266,7 @@ struct Nl80211WiFiClient::State {
     std::unique_ptr<Nl80211Socket> socket;
     std::unique_ptr<Nl80211Interface> interface;
     std::optional<std::uint32_t> chosenIndex;  // the interface read last time
-    nl80211::SightingLog sightings{std::chrono::milliseconds(12000)};
+    nl80211::SightingLog sightings{Nl80211ClientOptions{}.maximumResultAge};  // set from the options
     Interruption interruption;
 
     // The socket, opened on first use and again after a failure.
