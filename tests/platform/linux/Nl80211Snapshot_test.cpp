@@ -56,8 +56,9 @@ TEST(Nl80211SnapshotTest, AnInterfaceNameOfAnyBytesGivesAValidSnapshotFileAndRep
 
     const auto snapshot = WiFiEnvironmentSnapshot::make(TimePoint{}, pass.telemetry.interfaceName, 1, pass.telemetry,
                                                         pass.accessPoints, {});
-    const std::string json = snapshot.exportJSON();
-    ASSERT_NE(json, "{}");
+    const SnapshotEncodeResult encoded = snapshot.exportJSON();
+    ASSERT_TRUE(encoded.ok()) << encoded.error;
+    const std::string& json = *encoded.text;
     const auto path = std::filesystem::path(::testing::TempDir()) / "nl80211-odd-name.json";
     std::ofstream(path, std::ios::binary) << json;
     const SnapshotReadResult read = readSnapshotFile(path);
