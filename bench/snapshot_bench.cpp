@@ -65,12 +65,12 @@ const WiFiEnvironmentSnapshot& comparison() {
 
 void BM_SnapshotEncode(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(baseline().exportJSON());
-    state.counters["bytes"] = static_cast<double>(baseline().exportJSON().size());
+    state.counters["bytes"] = static_cast<double>(baseline().exportJSON().text->size());
 }
 BENCHMARK(BM_SnapshotEncode)->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotDecode(benchmark::State& state) {
-    const std::string text = baseline().exportJSON();
+    const std::string text = baseline().exportJSON().text.value();
     for (auto _ : state) benchmark::DoNotOptimize(WiFiEnvironmentSnapshot::decode(text));
 }
 BENCHMARK(BM_SnapshotDecode)->Unit(benchmark::kMillisecond);

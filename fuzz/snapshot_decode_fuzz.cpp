@@ -29,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The file keeps whole seconds only.
     WiFiEnvironmentSnapshot expected = *read.snapshot;
     expected.timestamp = std::chrono::floor<std::chrono::seconds>(expected.timestamp);
-    const std::string written = read.snapshot->exportJSON();
-    require(written != "{}");
-    const orvanescope::SnapshotReadResult again = WiFiEnvironmentSnapshot::decode(written);
+    // Whatever was read can be written again: the reader takes UTF-8 text and finite numbers only.
+    const orvanescope::SnapshotEncodeResult written = read.snapshot->exportJSON();
+    require(written.ok() && written.error.empty());
+    const orvanescope::SnapshotReadResult again = WiFiEnvironmentSnapshot::decode(*written.text);
     require(again.ok() && *again.snapshot == expected);
 
     static const orvanescope::DateFormatter dates("en_US", "UTC");

@@ -364,6 +364,8 @@ const std::vector<WiFiAccessPoint>& OrvanescopeViewModel::currentAccessPoints() 
     return isDemoMode_ ? demoAccessPoints_ : scanner_.accessPoints();
 }
 
+bool OrvanescopeViewModel::hasCurrentInterface() const { return isDemoMode_ || scanner_.foundInterface(); }
+
 const HardwareTelemetry& OrvanescopeViewModel::currentTelemetry() const {
     return isDemoMode_ ? demoTelemetry_ : scanner_.telemetry();
 }

@@ -177,6 +177,9 @@ public:
     // The demo list while demo mode is on, else the scanner's list.
     const std::vector<WiFiAccessPoint>& currentAccessPoints() const;
     const HardwareTelemetry& currentTelemetry() const;
+    // False only outside demo mode while the latest pass found no Wi-Fi interface; changes with
+    // currentTelemetry (reported by currentTelemetryChanged).
+    bool hasCurrentInterface() const;
 
     // A note goes to the demo list in demo mode, else to the scanner's record.
     void updateAnnotation(const std::string& bssid, const std::string& annotation);

@@ -1,12 +1,20 @@
 #include "app/SystemWiFiClient.hpp"
 
+#include <QLoggingCategory>
+
+#include <chrono>
 #include <string>
 #include <utility>
 
 #include "app/NetworkManagerScanRequester.hpp"
+#include "app/WiFiScannerService.hpp"
 #include "platform/linux/Nl80211WiFiClient.hpp"
 
 namespace orvanescope {
+namespace {
+// Off unless asked for, with QT_LOGGING_RULES="orvanescope.nl80211.debug=true".
+Q_LOGGING_CATEGORY(nl80211Log, "orvanescope.nl80211", QtInfoMsg)
+}  // namespace
 
 std::shared_ptr<const WiFiClient> makeSystemWiFiClient() {
     Nl80211ClientOptions options;
@@ -14,6 +22,8 @@ std::shared_ptr<const WiFiClient> makeSystemWiFiClient() {
         // A refusal (too soon after the last scan, say) leaves the cache as it is; the next tick asks again.
         requester.requestScan(interfaceName);
     };
+    options.maximumResultAge = std::chrono::duration_cast<std::chrono::milliseconds>(WiFiScannerService::graceInterval);
+    options.debugLog = [](const std::string& line) { qCDebug(nl80211Log, "%s", line.c_str()); };
     return std::make_shared<Nl80211WiFiClient>(std::move(options));
 }
 

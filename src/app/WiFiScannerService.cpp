@@ -45,8 +45,10 @@ private:
 ScanPassResult failedPass(const WiFiClient& client, bool authorized) {
     ScanPassResult result;
     try {
-        if (const WiFiInterface* interface = client.defaultInterface())
+        if (const WiFiInterface* interface = client.defaultInterface()) {
             result.telemetry = readLinkTelemetry(*interface, authorized);
+            result.foundInterface = true;
+        }
     } catch (...) {
         result.telemetry = HardwareTelemetry{};
     }
@@ -95,6 +97,9 @@ WiFiScannerService::WiFiScannerService(std::shared_ptr<const WiFiClient> client,
 
 WiFiScannerService::~WiFiScannerService() {
     queue_.stopTimer();
+    // A pass waiting for a triggered scan would hold the worker thread, and so the quitting process, for
+    // as long as the scan takes.
+    client_->interrupt();
     NotificationCenter::defaultCenter().removeObserver(locationObserver_);
     // queue_ goes first among the members: queued passes are dropped, one under way finishes, and its
     // publish is discarded with this object.
@@ -168,6 +173,7 @@ void WiFiScannerService::publishPending() {
 
 void WiFiScannerService::publish(PassOutcome outcome) {
     telemetry_ = std::move(outcome.result.telemetry);
+    foundInterface_ = outcome.result.foundInterface;
     emit telemetryChanged();
     ++scanCount_;
     emit scanCountChanged();

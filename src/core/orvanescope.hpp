@@ -9,6 +9,7 @@
 #include "core/base/NotificationCenter.hpp"
 #include "core/base/NotificationNames.hpp"
 #include "core/base/NumberText.hpp"
+#include "core/base/RegularFile.hpp"
 #include "core/base/Time.hpp"
 #include "core/base/UnicodeText.hpp"
 #include "core/base/Utf8.hpp"

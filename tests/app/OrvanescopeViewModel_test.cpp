@@ -109,7 +109,8 @@ TEST_F(ViewModelTest, StartValuesWithEmptySettings) {
     EXPECT_FALSE(model.selectedAccessPoint());
     // Building the model saves nothing.
     settings->sync();
-    EXPECT_TRUE(settings->settings().allKeys().isEmpty());
+    ASSERT_NE(settings->settings(), nullptr);
+    EXPECT_TRUE(settings->settings()->allKeys().isEmpty());
 }
 
 TEST_F(ViewModelTest, RestoresFromTheSettingsFile) {

@@ -70,7 +70,13 @@ class TestClient final : public WiFiClient {
 public:
     explicit TestClient(InMemoryInterfaceState state) : interface(std::move(state)) {}
     const WiFiInterface* defaultInterface() const override { return &interface; }
-    TestInterface interface;
+    // As the system client ends its wait for a triggered scan.
+    void interrupt() const override {
+        interrupted = true;
+        interface.release();
+    }
+    mutable TestInterface interface;
+    mutable std::atomic<bool> interrupted{false};
 };
 
 PlatformNetwork network(std::optional<std::string> bssid, int channel = 6) {
@@ -279,6 +285,15 @@ TEST_F(WiFiScannerServiceTest, DestroyingTheScannerWaitsForAPassUnderWay) {
     scanner.reset();
     releaser.join();
     testing::processEventsFor(20ms);  // the pass's publish was dropped with the scanner
+}
+
+TEST_F(WiFiScannerServiceTest, DestroyingTheScannerEndsAWaitForTheSystem) {
+    auto scanner = paused();
+    client->interface.hold();
+    scanner->performScan();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return client->interface.scans == 1; }));
+    scanner.reset();  // would wait for ever on the held scan without the interruption
+    EXPECT_TRUE(client->interrupted);
 }
 
 }  // namespace

@@ -27,9 +27,15 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
+    // Readable by all and writable by its owner only, whatever the umask: as
+    // a user's own file, which the readers of files at shared paths require.
     std::filesystem::path write(const std::string& name, const std::string& contents) const {
         const std::filesystem::path file = path_ / name;
         std::ofstream(file, std::ios::binary) << contents;
+        using std::filesystem::perms;
+        std::error_code ignored;
+        std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read,
+                                     ignored);
         return file;
     }
 

@@ -20,4 +20,9 @@ std::string liveIndicatorText(std::string_view interfaceName) {
     return std::string(kWiFiFrameworkName) + " Active (" + oneLineText(interfaceName) + ")";
 }
 
+LiveIndicator liveIndicator(std::string_view interfaceName, bool hasInterface) {
+    if (!hasInterface) return {{NamedColor::gray}, std::string(kNoInterfaceText)};
+    return {{NamedColor::green}, liveIndicatorText(interfaceName)};
+}
+
 }  // namespace orvanescope

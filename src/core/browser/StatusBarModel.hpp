@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/wifi/Color.hpp"
 #include "core/wifi/LocationAuthority.hpp"
 
 namespace orvanescope {
@@ -30,5 +31,14 @@ inline constexpr std::string_view kGrantAccessTitle = "Grant Access";
 
 // "nl80211 Active (wlan0)".
 std::string liveIndicatorText(std::string_view interfaceName);
+
+inline constexpr std::string_view kNoInterfaceText = "No Wi-Fi interface";
+struct LiveIndicator {
+    Tint dot;
+    std::string text;
+};
+// Green and active with an interface; grey and "No Wi-Fi interface" while the
+// latest pass found none.
+LiveIndicator liveIndicator(std::string_view interfaceName, bool hasInterface);
 
 }  // namespace orvanescope

@@ -32,6 +32,11 @@ std::optional<std::string> generationChipText(WiFiGeneration standard) {
     return std::string(name.substr(0, name.find(" (")));
 }
 
+bool showsGenerationChip(const HardwareTelemetry& telemetry) {
+    const auto known = [](const std::optional<std::string>& text) { return text && !text->empty(); };
+    return known(telemetry.associatedSSID) || known(telemetry.associatedBSSID);
+}
+
 ToolbarButtonLook playPauseButton(bool isScanning) {
     if (isScanning) return {{"pause.fill", 13, {NamedColor::red}}, "Pause Scanning"};
     return {{"play.fill", 13, {NamedColor::green}}, "Start Scanning"};

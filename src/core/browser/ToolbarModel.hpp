@@ -20,6 +20,10 @@ std::vector<std::string> telemetryBadgeTexts(const HardwareTelemetry& telemetry)
 
 // The generation's display name up to " (": "Wi-Fi 6E", "Wi-Fi 7"; none for unknown.
 std::optional<std::string> generationChipText(WiFiGeneration standard);
+// The chip names the link's generation, so it shows only while the link is
+// associated (an SSID or BSSID is known): the default telemetry's standard
+// stands for no link.
+bool showsGenerationChip(const HardwareTelemetry& telemetry);
 
 struct ToolbarButtonLook {
     Symbol symbol;

@@ -1,7 +1,5 @@
 #include "core/snapshot/SnapshotComparison.hpp"
 
-#include <system_error>
-
 #include "core/base/Ascii.hpp"
 #include "core/base/NumberText.hpp"
 #include "core/snapshot/SnapshotExport.hpp"
@@ -156,14 +154,11 @@ void SnapshotComparison::load(Side side, const std::filesystem::path& path) { ap
 void SnapshotComparison::useLiveScan() { compSnapshot = currentLiveSnapshot; }
 
 void SnapshotComparison::loadSampleScenario(const std::filesystem::path& before, const std::filesystem::path& after) {
-    load(Side::base, before);
-    std::error_code error;
-    if (std::filesystem::exists(after, error)) load(Side::comparison, after);
+    // Any local user can create files in /tmp: one that may not be the user's own counts as absent.
+    apply(Side::base, readPrivateSnapshotFile(before));
+    if (privateRegularFileExists(after)) apply(Side::comparison, readPrivateSnapshotFile(after));
 }
 
-bool sampleScenarioAvailable(const std::filesystem::path& before) {
-    std::error_code error;
-    return std::filesystem::exists(before, error);
-}
+bool sampleScenarioAvailable(const std::filesystem::path& before) { return privateRegularFileExists(before); }
 
 }  // namespace orvanescope

@@ -116,12 +116,15 @@ struct SnapshotComparison {
     void load(Side side, const std::filesystem::path& path);
     void useLiveScan();
     // The before file into the baseline, then, when it exists, the after file
-    // into the comparison; the last attempt decides the message.
+    // into the comparison; the last attempt decides the message. Both are read
+    // only as private files (readPrivateRegularFile): an after file that is
+    // not counts as absent, a before file that is not fails to load.
     void loadSampleScenario(const std::filesystem::path& before = sampleScenarioBeforePath,
                             const std::filesystem::path& after = sampleScenarioAfterPath);
 };
 
-// Whether the sample scenario can be offered: its before file exists.
+// Whether the sample scenario can be offered: its before file exists as a
+// private file of this user (privateRegularFileExists).
 bool sampleScenarioAvailable(const std::filesystem::path& before = sampleScenarioBeforePath);
 
 }  // namespace orvanescope

@@ -16,15 +16,18 @@ std::string_view fileExtension(SnapshotExportFormat format) {
     return format == SnapshotExportFormat::json ? ".json" : ".txt";
 }
 
-std::string snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
-                                  SnapshotExportFormat format) {
+SnapshotEncodeResult snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
+                                           SnapshotExportFormat format) {
     return snapshotExportContent(snapshot, redacted, format, DateFormatter());
 }
 
-std::string snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
-                                  SnapshotExportFormat format, const DateFormatter& dates) {
+SnapshotEncodeResult snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
+                                           SnapshotExportFormat format, const DateFormatter& dates) {
     const WiFiEnvironmentSnapshot shown = redacted ? snapshot.redacted() : snapshot;
-    return format == SnapshotExportFormat::json ? shown.exportJSON() : shown.exportText(dates);
+    if (format == SnapshotExportFormat::text) return {shown.exportText(dates), {}};
+    SnapshotEncodeResult file = shown.exportJSON();
+    if (!file.ok()) file.error = "Could not encode the snapshot: " + file.error;
+    return file;
 }
 
 long long unixSeconds(TimePoint time) {

@@ -23,11 +23,13 @@ template <> struct EnumTraits<SnapshotExportFormat> {
 };
 
 // The snapshot, masked first when `redacted`, as the text report or the
-// snapshot file text.
-std::string snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
-                                  SnapshotExportFormat format);
-std::string snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
-                                  SnapshotExportFormat format, const DateFormatter& dates);
+// snapshot file text. When the file text cannot be written there is no
+// content: the error is what the sheet shows in its place,
+// "Could not encode the snapshot: interfaceName: not valid UTF-8".
+SnapshotEncodeResult snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
+                                           SnapshotExportFormat format);
+SnapshotEncodeResult snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
+                                           SnapshotExportFormat format, const DateFormatter& dates);
 
 // Whole seconds since the Unix epoch, the fraction dropped.
 long long unixSeconds(TimePoint time);

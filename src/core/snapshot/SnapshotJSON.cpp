@@ -11,6 +11,7 @@
 
 #include "core/base/Dates.hpp"
 #include "core/base/NumberText.hpp"
+#include "core/base/Utf8.hpp"
 #include "core/snapshot/WiFiEnvironmentSnapshot.hpp"
 
 namespace orvanescope {
@@ -271,11 +272,32 @@ std::string syntaxErrorDescription(std::string_view text, std::size_t byte) {
            formatInt(static_cast<long long>(column)) + ")";
 }
 
+// The path of the first text below `value` that is not UTF-8, in the order
+// the file would have held it.
+std::optional<std::string> firstTextNotUtf8(const json& value, const std::string& path) {
+    if (value.is_string()) {
+        if (isValidUtf8(value.get_ref<const std::string&>())) return std::nullopt;
+        return path;
+    }
+    if (value.is_array()) {
+        for (std::size_t index = 0; index < value.size(); ++index) {
+            if (auto found = firstTextNotUtf8(value[index], elementPath(path, index))) return found;
+        }
+    } else if (value.is_object()) {
+        for (const auto& [name, member] : value.items()) {
+            if (auto found = firstTextNotUtf8(member, memberPath(path, name))) return found;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::string Snapshot::exportJSON() const {
+SnapshotEncodeResult Snapshot::exportJSON() const {
     try {
-        if (currentTxRate && !std::isfinite(*currentTxRate)) return "{}";
+        if (currentTxRate && !std::isfinite(*currentTxRate)) {
+            return {std::nullopt, key(TopKey::currentTxRate) + ": not a finite number"};
+        }
         json root = json::object();
         json rows = json::array();
         for (const RowSnapshot& row : accessPoints) rows.push_back(encodeRow(row));
@@ -295,10 +317,18 @@ std::string Snapshot::exportJSON() const {
         putIfPresent(root, TopKey::currentStandard, currentStandard);
         root[key(TopKey::accessPoints)] = std::move(rows);
         root[key(TopKey::issues)] = std::move(findings);
-        // Strict UTF-8: text that is not UTF-8 throws here and gives "{}".
-        return root.dump(2);
+        try {
+            // Strict UTF-8: the writer throws on the first text that is not UTF-8.
+            return {root.dump(2), {}};
+        } catch (const json::type_error&) {
+            // Looked for only now, so that a valid record is checked once, by the writer.
+            const std::optional<std::string> path = firstTextNotUtf8(root, "");
+            return {std::nullopt, path.value_or("a text") + ": not valid UTF-8"};
+        }
+    } catch (const std::bad_alloc&) {
+        return {std::nullopt, "not enough memory to write the snapshot"};
     } catch (...) {
-        return "{}";
+        return {std::nullopt, "the snapshot could not be written"};
     }
 }
 

@@ -18,6 +18,7 @@
 namespace orvanescope {
 
 struct SnapshotReadResult;
+struct SnapshotEncodeResult;
 
 struct WiFiEnvironmentSnapshot {
     // One access-point row, copied into plain texts and numbers.
@@ -87,9 +88,10 @@ struct WiFiEnvironmentSnapshot {
 
     // The snapshot file text: one object, keys sorted at every level, absent
     // link fields left out, dates as "2026-03-01T14:05:09Z", indented by two.
-    // "{}" when the record holds something JSON cannot carry (a transmit rate
-    // that is not finite, text that is not UTF-8).
-    std::string exportJSON() const;
+    // No text when the record holds something JSON cannot carry (a transmit
+    // rate that is not finite, text that is not UTF-8), with the reason
+    // ("accessPoints[3].vendor: not valid UTF-8"). Never throws.
+    SnapshotEncodeResult exportJSON() const;
 
     // Reads a snapshot file's text strictly: required members present and of
     // their type, optional ones absent, null or of their type, every row and
@@ -114,6 +116,14 @@ struct SnapshotReadResult {
     std::string error;
 
     bool ok() const { return snapshot.has_value(); }
+};
+
+// The outcome of writing a snapshot file's text: the text, or why there is none.
+struct SnapshotEncodeResult {
+    std::optional<std::string> text;
+    std::string error;
+
+    bool ok() const { return text.has_value(); }
 };
 
 std::string_view rawValue(WiFiEnvironmentSnapshot::CodingKeys key);

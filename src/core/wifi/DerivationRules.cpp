@@ -138,7 +138,8 @@ int centerFrequency(int channel, WiFiBand band) {
     const long long c = channel;
     switch (band) {
     case WiFiBand::twoPointFour: return channel == 14 ? 2484 : clamp(2407 + 5 * c);
-    case WiFiBand::five: return clamp(5000 + 5 * c);
+    // Channels 182-196 exist only at 4.9 GHz (numbered from 4000 MHz); the 5 GHz channels end at 177.
+    case WiFiBand::five: return channel >= 182 && channel <= 196 ? 4000 + 5 * channel : clamp(5000 + 5 * c);
     case WiFiBand::six: return channel == 2 ? 5935 : clamp(5950 + 5 * c);
     case WiFiBand::all: break;
     }

@@ -50,7 +50,7 @@ struct BSSLoad {
 // From the first BSS Load element only.
 BSSLoad parseBSSLoad(const std::vector<InformationElement>& elements);
 
-// MHz of the primary channel.
+// MHz of the primary channel; 5 GHz channels 182-196 are the 4.9 GHz ones.
 int centerFrequency(int channel, WiFiBand band);
 
 // The first Country element's code, else the fallback; both trimmed of blanks

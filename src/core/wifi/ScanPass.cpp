@@ -167,6 +167,7 @@ ScanPassResult runScanPass(const WiFiClient& client, bool locationAuthorized, Ti
     ScanPassResult result;
     const WiFiInterface* interface = client.defaultInterface();
     if (interface == nullptr) return result;
+    result.foundInterface = true;
 
     ReportedLink link;
     result.telemetry = readLink(*interface, locationAuthorized, link);

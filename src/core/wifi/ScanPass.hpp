@@ -14,6 +14,7 @@ namespace orvanescope {
 struct ScanPassResult {
     HardwareTelemetry telemetry;
     std::vector<WiFiAccessPoint> accessPoints;  // in the order the scan reported them
+    bool foundInterface = false;                // the client gave a default interface
 };
 
 // Without a default interface: the default telemetry and no records. A failed scan gives the link

@@ -66,6 +66,9 @@ class WiFiClient {
 public:
     virtual ~WiFiClient() = default;
     virtual const WiFiInterface* defaultInterface() const = 0;
+    // Ends any wait on the system under way and every later one (the scanner is stopping for good); what
+    // was waited for then reads as it stands. Any thread.
+    virtual void interrupt() const {}
 };
 
 }  // namespace orvanescope

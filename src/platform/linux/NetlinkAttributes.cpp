@@ -48,6 +48,7 @@ std::optional<Bytes> AttributeTable::bytes(std::uint16_t type) const {
 std::optional<std::uint8_t> AttributeTable::u8(std::uint16_t type) const { return readExact<std::uint8_t>(bytes(type)); }
 std::optional<std::uint16_t> AttributeTable::u16(std::uint16_t type) const { return readExact<std::uint16_t>(bytes(type)); }
 std::optional<std::uint32_t> AttributeTable::u32(std::uint16_t type) const { return readExact<std::uint32_t>(bytes(type)); }
+std::optional<std::uint64_t> AttributeTable::u64(std::uint16_t type) const { return readExact<std::uint64_t>(bytes(type)); }
 std::optional<std::int8_t> AttributeTable::s8(std::uint16_t type) const { return readExact<std::int8_t>(bytes(type)); }
 std::optional<std::int32_t> AttributeTable::s32(std::uint16_t type) const { return readExact<std::int32_t>(bytes(type)); }
 

@@ -31,6 +31,7 @@ public:
     std::optional<std::uint8_t> u8(std::uint16_t type) const;
     std::optional<std::uint16_t> u16(std::uint16_t type) const;
     std::optional<std::uint32_t> u32(std::uint16_t type) const;
+    std::optional<std::uint64_t> u64(std::uint16_t type) const;
     std::optional<std::int8_t> s8(std::uint16_t type) const;
     std::optional<std::int32_t> s32(std::uint16_t type) const;
 

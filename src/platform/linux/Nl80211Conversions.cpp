@@ -263,8 +263,9 @@ SsidFields ssidFromBytes(netlink::Bytes bytes) {
     if (bytes.empty() || std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; }))
         return fields;
     fields.ssidData = std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-    const std::string text(bytes.begin(), bytes.end());
-    if (isValidUtf8(text)) fields.ssid = text;
+    // A name in another encoding is still a name: shown with U+FFFD where it
+    // is not UTF-8, not as a hidden network. The raw bytes stay beside it.
+    fields.ssid = toValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return fields;
 }
 
@@ -276,7 +277,19 @@ SsidFields ssidFromElements(netlink::Bytes elements) {
 
 int dbmFromMbm(std::int32_t mbm) {
     const auto magnitude = (std::abs(static_cast<long long>(mbm)) + 50) / 100;
-    return static_cast<int>(mbm < 0 ? -magnitude : magnitude);
+    return static_cast<int>(std::clamp<long long>(mbm < 0 ? -magnitude : magnitude, minimumDbm, maximumDbm));
+}
+
+int dbmFromUnspecifiedSignal(std::uint8_t quality) {
+    const int clamped = std::min<int>(quality, 100);
+    // -100 + 0.6 * quality, rounded half up, in integers.
+    return -100 + (clamped * 6 + 5) / 10;
+}
+
+int signalDbm(const ScanEntry& entry) {
+    if (entry.signalMbm) return dbmFromMbm(*entry.signalMbm);
+    if (entry.signalUnspec) return dbmFromUnspecifiedSignal(*entry.signalUnspec);
+    return unknownSignalDbm;
 }
 
 int estimateNoise(std::optional<std::uint32_t> frequency, const std::vector<SurveyEntry>& surveys) {
@@ -288,29 +301,25 @@ int estimateNoise(std::optional<std::uint32_t> frequency, const std::vector<Surv
     return fallbackNoiseDbm;
 }
 
-PlatformNetwork toPlatformNetwork(const ScanEntry& entry, const std::vector<SurveyEntry>& surveys) {
+std::optional<PlatformNetwork> toPlatformNetwork(const ScanEntry& entry, const std::vector<SurveyEntry>& surveys,
+                                                 std::optional<netlink::Bytes> knownName) {
     PlatformNetwork network;
-    auto [ssid, ssidData] = ssidFromElements(entry.elements);
-    network.ssid = std::move(ssid);
-    network.ssidData = std::move(ssidData);
-    network.bssid = formatMac(entry.bssid);
     if (entry.frequency) {
         network.channel = channelFromFrequency(*entry.frequency);
-        if (network.channel) network.channel->widthCode = widthCodeFromElements(entry.elements);
+        if (!network.channel) return std::nullopt;  // 60 GHz, sub-GHz: no band of the record holds it
+        network.channel->widthCode = widthCodeFromElements(entry.elements);
     }
-    network.rssi = entry.signalMbm ? dbmFromMbm(*entry.signalMbm) : 0;
+    SsidFields name = ssidFromElements(entry.elements);
+    if (!name.ssid && knownName) name = ssidFromBytes(*knownName);
+    network.ssid = std::move(name.ssid);
+    network.ssidData = std::move(name.ssidData);
+    network.bssid = formatMac(entry.bssid);
+    network.rssi = signalDbm(entry);
     network.noise = estimateNoise(entry.frequency, surveys);
     network.beaconInterval = entry.beaconInterval.value_or(0);
     if (!entry.elements.empty()) network.informationElementData = entry.elements;
     network.security = securityFromElements(entry.elements, entry.capability);
     return network;
-}
-
-std::optional<InterfaceReply> firstStationInterface(const std::vector<InterfaceReply>& interfaces) {
-    const auto found = std::find_if(interfaces.begin(), interfaces.end(),
-                                    [](const InterfaceReply& i) { return i.type == NL80211_IFTYPE_STATION; });
-    if (found == interfaces.end()) return std::nullopt;
-    return *found;
 }
 
 std::optional<ScanEntry> associatedEntry(const std::vector<ScanEntry>& scan) {
@@ -324,7 +333,7 @@ std::optional<ScanEntry> associatedEntry(const std::vector<ScanEntry>& scan) {
 LinkState linkStateFrom(const InterfaceReply& interface, const std::optional<ScanEntry>& associated,
                         const std::optional<StationReply>& station, const std::vector<SurveyEntry>& surveys) {
     LinkState link;
-    link.interfaceName = interface.name;
+    link.interfaceName = toValidUtf8(interface.name);
     link.interfaceIndex = interface.index;
 
     if (interface.ssid) link.ssid = ssidFromBytes(*interface.ssid).ssid;
@@ -342,7 +351,7 @@ LinkState linkStateFrom(const InterfaceReply& interface, const std::optional<Sca
     }
 
     if (station && station->signal) link.rssi = *station->signal;
-    else if (associated && associated->signalMbm) link.rssi = dbmFromMbm(*associated->signalMbm);
+    else if (associated) link.rssi = signalDbm(*associated);
     link.noise = estimateNoise(frequency, surveys);
     if (station) {
         link.transmitRate = station->txRateMbps.value_or(0);

@@ -23,7 +23,8 @@ inline constexpr int fallbackNoiseDbm = -95;
 std::string formatMac(const MacAddress& address);
 
 // Channel number and band code of a centre frequency (width code 0); no value
-// outside the 2.4, 4.9/5 and 6 GHz bands.
+// outside the 2.4, 4.9/5 and 6 GHz bands. 4.9 GHz channels (182-196) are
+// numbered in the 5 GHz band from 4000 MHz.
 std::optional<PlatformChannel> channelFromFrequency(std::uint32_t megahertz);
 
 // Width code of an NL80211_CHAN_WIDTH_* value.
@@ -38,7 +39,7 @@ int widthCodeFromElements(netlink::Bytes elements);
 PlatformSecuritySupport securityFromElements(netlink::Bytes elements, std::optional<std::uint16_t> capability);
 
 // The SSID of element 0: absent when empty or all zero bytes (a hidden
-// network); the text only when the bytes are valid UTF-8.
+// network); the text has U+FFFD for every byte sequence that is not UTF-8.
 struct SsidFields {
     std::optional<std::string> ssid;
     std::optional<std::vector<std::uint8_t>> ssidData;
@@ -46,18 +47,36 @@ struct SsidFields {
 SsidFields ssidFromBytes(netlink::Bytes bytes);
 SsidFields ssidFromElements(netlink::Bytes elements);
 
-// mBm (1/100 dBm) to whole dBm, halves away from zero.
+// Signal figures beyond a signed byte, where the kernel's own dBm figures
+// live, are no reading of a radio and are clamped to it.
+inline constexpr int minimumDbm = -128;
+inline constexpr int maximumDbm = 127;
+
+// mBm (1/100 dBm) to whole dBm, halves away from zero, clamped.
 int dbmFromMbm(std::int32_t mbm);
+
+// Drivers without dBm report a 0-100 figure: read as -100 to -40 dBm on a
+// straight line, the range over which the signal classes run from poor to
+// excellent (above 100 counts as 100).
+int dbmFromUnspecifiedSignal(std::uint8_t quality);
+
+// An entry with no signal figure at all reads as the bottom of the scale.
+inline constexpr int unknownSignalDbm = -100;
+int signalDbm(const ScanEntry& entry);
 
 // The survey noise of `frequency`, else the noise of the channel in use, else
 // the fallback estimate.
 int estimateNoise(std::optional<std::uint32_t> frequency, const std::vector<SurveyEntry>& surveys);
 
-PlatformNetwork toPlatformNetwork(const ScanEntry& entry, const std::vector<SurveyEntry>& surveys);
+// No value for an entry on a frequency outside the bands the record holds.
+// `knownName` names an entry that shows none of its own (a hidden network
+// whose name another entry of its BSSID carries).
+std::optional<PlatformNetwork> toPlatformNetwork(const ScanEntry& entry, const std::vector<SurveyEntry>& surveys,
+                                                 std::optional<netlink::Bytes> knownName = std::nullopt);
 
 // What the station interface reports of its own link, read in one go.
 struct LinkState {
-    std::string interfaceName;
+    std::string interfaceName;  // U+FFFD where the kernel's name is not UTF-8
     std::uint32_t interfaceIndex = 0;
     std::optional<std::string> ssid;
     std::optional<std::string> bssid;
@@ -67,9 +86,6 @@ struct LinkState {
     std::optional<PlatformChannel> channel;
     int phyMode = 0;
 };
-
-// The first interface of station type, if any.
-std::optional<InterfaceReply> firstStationInterface(const std::vector<InterfaceReply>& interfaces);
 
 // The scan entry the interface is associated with, if any.
 std::optional<ScanEntry> associatedEntry(const std::vector<ScanEntry>& scan);

@@ -33,6 +33,13 @@ std::optional<double> rateOf(const AttributeTable& rate) {
     return std::nullopt;
 }
 
+std::optional<MacAddress> macOf(const std::optional<netlink::Bytes>& bytes) {
+    if (!bytes || bytes->size() != MacAddress{}.size()) return std::nullopt;
+    MacAddress address;
+    std::copy(bytes->begin(), bytes->end(), address.begin());
+    return address;
+}
+
 }  // namespace
 
 std::optional<InterfaceReply> decodeInterface(netlink::Bytes attributes) {
@@ -59,16 +66,20 @@ std::optional<ScanEntry> decodeScanEntry(netlink::Bytes attributes) {
     if (!table) return std::nullopt;
     const auto bss = table->nested(NL80211_ATTR_BSS, static_cast<std::uint16_t>(NL80211_BSS_MAX));
     if (!bss) return std::nullopt;
-    const auto bssid = bss->bytes(NL80211_BSS_BSSID);
-    if (!bssid || bssid->size() != MacAddress{}.size()) return std::nullopt;
+    const auto bssid = macOf(bss->bytes(NL80211_BSS_BSSID));
+    if (!bssid) return std::nullopt;
 
     ScanEntry entry;
-    std::copy(bssid->begin(), bssid->end(), entry.bssid.begin());
+    entry.bssid = *bssid;
     entry.frequency = bss->u32(NL80211_BSS_FREQUENCY);
     entry.signalMbm = bss->s32(NL80211_BSS_SIGNAL_MBM);
+    entry.signalUnspec = bss->u8(NL80211_BSS_SIGNAL_UNSPEC);
     entry.beaconInterval = bss->u16(NL80211_BSS_BEACON_INTERVAL);
     entry.capability = bss->u16(NL80211_BSS_CAPABILITY);
     entry.status = bss->u32(NL80211_BSS_STATUS);
+    entry.lastSeenBoottime = bss->u64(NL80211_BSS_LAST_SEEN_BOOTTIME);
+    entry.seenMsAgo = bss->u32(NL80211_BSS_SEEN_MS_AGO);
+    entry.mldAddress = macOf(bss->bytes(NL80211_BSS_MLD_ADDR));
     auto elements = bss->bytes(NL80211_BSS_INFORMATION_ELEMENTS);
     if (!elements) elements = bss->bytes(NL80211_BSS_BEACON_IES);
     if (elements) entry.elements.assign(elements->begin(), elements->end());
@@ -82,6 +93,7 @@ std::optional<StationReply> decodeStation(netlink::Bytes attributes) {
     if (!info) return std::nullopt;
 
     StationReply reply;
+    reply.address = macOf(table->bytes(NL80211_ATTR_MAC));
     if (const auto signal = info->s8(NL80211_STA_INFO_SIGNAL)) reply.signal = *signal;
     if (const auto rate = info->nested(NL80211_STA_INFO_TX_BITRATE, static_cast<std::uint16_t>(NL80211_RATE_INFO_MAX))) {
         reply.txRateMbps = rateOf(*rate);

@@ -31,15 +31,23 @@ struct ScanEntry {
     MacAddress bssid{};
     std::optional<std::uint32_t> frequency;  // MHz
     std::optional<std::int32_t> signalMbm;   // 1/100 dBm
+    std::optional<std::uint8_t> signalUnspec;  // 0-100, from drivers that know no dBm
     std::optional<std::uint16_t> beaconInterval;
     std::optional<std::uint16_t> capability;
     std::vector<std::uint8_t> elements;      // the latest probe response or beacon elements
     std::optional<std::uint32_t> status;     // NL80211_BSS_STATUS_*
+    // When the kernel last received a frame of this entry: CLOCK_BOOTTIME in
+    // ns, or (older kernels) milliseconds before the dump.
+    std::optional<std::uint64_t> lastSeenBoottime;
+    std::optional<std::uint32_t> seenMsAgo;
+    std::optional<MacAddress> mldAddress;    // a multi-link access point's own address, while connected to it
 };
 std::optional<ScanEntry> decodeScanEntry(netlink::Bytes attributes);
 
-// NL80211_CMD_GET_STATION for the associated access point.
+// One station of NL80211_CMD_GET_STATION; on a station interface, the access
+// point it is connected to, listed under its multi-link address when it has one.
 struct StationReply {
+    std::optional<MacAddress> address;
     std::optional<int> signal;           // dBm
     std::optional<double> txRateMbps;
     int txPhyMode = 0;                   // a PlatformPHYMode value, 0 when the rate says nothing

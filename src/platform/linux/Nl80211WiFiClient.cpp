@@ -6,15 +6,23 @@
 #include <netlink/msg.h>
 #include <netlink/netlink.h>
 #include <netlink/socket.h>
+#include <net/if.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <optional>
 #include <vector>
 
+#include "core/base/NumberText.hpp"
 #include "platform/linux/Nl80211Conversions.hpp"
+#include "platform/linux/Nl80211Selection.hpp"
 
 namespace orvanescope {
 namespace {
@@ -162,8 +170,9 @@ public:
     }
 
     // True when new results arrived (or the scan was aborted, which leaves the
-    // cache as good as it gets) before the deadline.
-    bool wait(std::chrono::milliseconds timeout) {
+    // cache as good as it gets) before the deadline; false at once when
+    // `interruption` becomes readable.
+    bool wait(std::chrono::milliseconds timeout, int interruption) {
         const auto deadline = Clock::now() + timeout;
         CallbackPtr callbacks(nl_cb_alloc(NL_CB_CUSTOM));
         if (!callbacks) return false;
@@ -173,10 +182,10 @@ public:
         while (!finished_) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0) return false;
-            pollfd descriptor{nl_socket_get_fd(socket_.get()), POLLIN, 0};
-            const int ready = poll(&descriptor, 1, static_cast<int>(left.count()));
+            pollfd descriptors[] = {{nl_socket_get_fd(socket_.get()), POLLIN, 0}, {interruption, POLLIN, 0}};
+            const int ready = poll(descriptors, interruption >= 0 ? 2 : 1, static_cast<int>(left.count()));
             if (ready < 0 && errno == EINTR) continue;
-            if (ready <= 0) return false;
+            if (ready <= 0 || descriptors[1].revents != 0) return false;
             if (nl_recvmsgs_report(socket_.get(), callbacks.get()) < 0) return false;
         }
         return true;
@@ -203,6 +212,50 @@ private:
     bool finished_ = false;
 };
 
+// Nanoseconds of CLOCK_BOOTTIME, the clock of the kernel's last-seen stamps.
+std::int64_t boottimeNow() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+// Whether the network interface is administratively up. Asked by index: the
+// name the kernel lists may be any bytes.
+bool interfaceIsUp(std::uint32_t index) {
+    ifreq request{};
+    if (if_indextoname(index, request.ifr_name) == nullptr) return false;
+    const int descriptor = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (descriptor < 0) return false;
+    const bool up = ioctl(descriptor, SIOCGIFFLAGS, &request) == 0 && (request.ifr_flags & IFF_UP) != 0;
+    close(descriptor);
+    return up;
+}
+
+// Readable once interrupt() was called; closed with the client.
+class Interruption {
+public:
+    Interruption() : descriptor_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    ~Interruption() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    Interruption(const Interruption&) = delete;
+    Interruption& operator=(const Interruption&) = delete;
+
+    void raise() const {
+        raised_ = true;
+        const std::uint64_t one = 1;
+        if (descriptor_ >= 0 && write(descriptor_, &one, sizeof one) < 0) {
+            // The counter cannot overflow from one write; the flag alone still stops later waits.
+        }
+    }
+    bool raised() const { return raised_; }
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+    mutable std::atomic<bool> raised_{false};
+};
+
 }  // namespace
 
 class Nl80211Interface;
@@ -212,6 +265,9 @@ struct Nl80211WiFiClient::State {
     mutable std::mutex mutex;
     std::unique_ptr<Nl80211Socket> socket;
     std::unique_ptr<Nl80211Interface> interface;
+    std::optional<std::uint32_t> chosenIndex;  // the interface read last time
+    nl80211::SightingLog sightings{Nl80211ClientOptions{}.maximumResultAge};  // set from the options
+    Interruption interruption;
 
     // The socket, opened on first use and again after a failure.
     Nl80211Socket* connection() {
@@ -248,15 +304,13 @@ struct Nl80211WiFiClient::State {
                                              [index](nl_msg* m) { return putIndex(m, index); })
             .value_or(std::vector<nl80211::SurveyEntry>{});
     }
-    std::optional<nl80211::StationReply> station(std::uint32_t index, const nl80211::MacAddress& bssid) {
-        auto replies = collect<nl80211::StationReply>(NL80211_CMD_GET_STATION, false, nl80211::decodeStation,
-                                                      [index, &bssid](nl_msg* m) {
-                                                          return putIndex(m, index) &&
-                                                                 nla_put(m, NL80211_ATTR_MAC, static_cast<int>(bssid.size()),
-                                                                         bssid.data()) == 0;
-                                                      });
-        if (!replies || replies->empty()) return std::nullopt;
-        return replies->front();
+    // Listed rather than asked for by the link's BSSID: a multi-link access
+    // point is listed under an address of its own.
+    std::optional<nl80211::StationReply> station(std::uint32_t index, const nl80211::ScanEntry& associated) {
+        const auto replies = collect<nl80211::StationReply>(NL80211_CMD_GET_STATION, true, nl80211::decodeStation,
+                                                            [index](nl_msg* m) { return putIndex(m, index); });
+        if (!replies) return std::nullopt;
+        return nl80211::chooseStation(*replies, associated);
     }
 
     // Triggers a scan and waits for it when the kernel lets this process;
@@ -278,7 +332,7 @@ struct Nl80211WiFiClient::State {
         if (trigger.error == 0 || trigger.error == -EBUSY) {
             // EBUSY: another scan (the supplicant's, say) is running; its
             // results are as fresh as ours would be.
-            if (waiter) waiter->wait(options.scanTimeout);
+            if (waiter && !interruption.raised()) waiter->wait(options.scanTimeout, interruption.descriptor());
             return;
         }
         if (options.requestScan) options.requestScan(name);
@@ -306,13 +360,26 @@ public:
     std::optional<std::vector<PlatformNetwork>> scanForNetworks() const override {
         const nl80211::LinkState current = link();
         std::lock_guard lock(client_.mutex);
+        nl80211::PassClock clock;
+        clock.passStart = boottimeNow();
         client_.refreshScan(current.interfaceIndex, current.interfaceName);
         const auto entries = client_.scanResults(current.interfaceIndex);
+        clock.dumped = boottimeNow();
         if (!entries) return std::nullopt;
         const auto surveys = client_.surveys(current.interfaceIndex);
+        const auto sightings = client_.sightings.select(current.interfaceIndex, *entries, clock);
         std::vector<PlatformNetwork> networks;
-        networks.reserve(entries->size());
-        for (const auto& entry : *entries) networks.push_back(nl80211::toPlatformNetwork(entry, surveys));
+        networks.reserve(sightings.size());
+        int leftOut = 0;
+        for (const auto& sighting : sightings) {
+            std::optional<netlink::Bytes> knownName;
+            if (!sighting.knownName.empty()) knownName = sighting.knownName;
+            if (auto network = nl80211::toPlatformNetwork(sighting.entry, surveys, knownName)) networks.push_back(std::move(*network));
+            else ++leftOut;
+        }
+        if (leftOut > 0 && client_.options.debugLog)
+            client_.options.debugLog("nl80211: " + formatInt(leftOut) + " of " + formatInt(static_cast<int>(sightings.size())) +
+                                     " networks left out, on bands the access-point record has no place for");
         return networks;
     }
 
@@ -328,6 +395,7 @@ private:
 };
 
 Nl80211WiFiClient::Nl80211WiFiClient(Nl80211ClientOptions options) : state_(std::make_unique<State>()) {
+    state_->sightings = nl80211::SightingLog(options.maximumResultAge);
     state_->options = std::move(options);
     state_->interface = std::make_unique<Nl80211Interface>(*state_);
 }
@@ -338,15 +406,19 @@ const WiFiInterface* Nl80211WiFiClient::defaultInterface() const {
     std::lock_guard lock(state_->mutex);
     const auto interfaces = state_->interfaces();
     if (!interfaces) return nullptr;
-    const auto station = nl80211::firstStationInterface(*interfaces);
-    if (!station) return nullptr;
+    const auto chosen = nl80211::chooseStationInterface(
+        *interfaces, [](const nl80211::InterfaceReply& i) { return interfaceIsUp(i.index); }, state_->chosenIndex);
+    if (!chosen) return nullptr;
+    state_->chosenIndex = chosen->index;
 
-    const auto cached = state_->scanResults(station->index).value_or(std::vector<nl80211::ScanEntry>{});
+    const auto cached = state_->scanResults(chosen->index).value_or(std::vector<nl80211::ScanEntry>{});
     const auto associated = nl80211::associatedEntry(cached);
     std::optional<nl80211::StationReply> link;
-    if (associated) link = state_->station(station->index, associated->bssid);
-    state_->interface->setLink(nl80211::linkStateFrom(*station, associated, link, state_->surveys(station->index)));
+    if (associated) link = state_->station(chosen->index, *associated);
+    state_->interface->setLink(nl80211::linkStateFrom(*chosen, associated, link, state_->surveys(chosen->index)));
     return state_->interface.get();
 }
+
+void Nl80211WiFiClient::interrupt() const { state_->interruption.raise(); }
 
 }  // namespace orvanescope

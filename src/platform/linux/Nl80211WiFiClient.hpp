@@ -21,6 +21,11 @@ struct Nl80211ClientOptions {
     // Asked to get the results refreshed when the kernel refuses this process
     // a scan; given the interface name. May be empty.
     std::function<void(const std::string& interfaceName)> requestScan;
+    // The merge's grace interval: a kernel entry last heard longer than this
+    // before a pass began is never reported.
+    std::chrono::milliseconds maximumResultAge{12000};
+    // Given one line for a debugging log when a pass leaves something out. May be empty.
+    std::function<void(const std::string& line)> debugLog;
 };
 
 class Nl80211WiFiClient final : public WiFiClient {
@@ -30,10 +35,15 @@ public:
     Nl80211WiFiClient(const Nl80211WiFiClient&) = delete;
     Nl80211WiFiClient& operator=(const Nl80211WiFiClient&) = delete;
 
-    // The first station interface with a fresh reading of its link; none when
-    // there is no nl80211 family or no station interface. The object stays
-    // owned by the client and is refreshed by the next call.
+    // The station interface chosen afresh on every call (the associated one,
+    // else one that is up, else any) with a fresh reading of its link; none
+    // when there is no nl80211 family or no station interface. The object
+    // stays owned by the client and is refreshed by the next call.
     const WiFiInterface* defaultInterface() const override;
+
+    // Ends a wait for a triggered scan under way, and every later one, at
+    // once: the process is shutting down.
+    void interrupt() const override;
 
     struct State;
 

@@ -55,7 +55,7 @@ NetworkTableView::NetworkTableView(OrvanescopeViewModel& vm, QWidget* parent) : 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(false);
     viewport()->setAutoFillBackground(false);
-    layout_.emplace(offeredLayoutWidth(viewport()->width(), vm_.columnPreset()), vm_.columnPreset());
+    layout_.emplace(offeredWidth(), vm_.columnPreset());
 
     connect(&vm_, &OrvanescopeViewModel::columnPresetChanged, this, [this] {
         rebuildLayout();
@@ -81,18 +81,18 @@ double NetworkTableView::contentWidth() const {
     return std::max(layout_->paddedWidth(), static_cast<double>(viewport()->width()));
 }
 
-void NetworkTableView::rebuildLayout() {
-    layout_.emplace(offeredLayoutWidth(viewport()->width(), vm_.columnPreset()), vm_.columnPreset());
-    updateScrollBars();
+double NetworkTableView::offeredWidth() const {
+    // The whole width the window gives the table, scroll bar included: the
+    // optional columns appear at the widths their thresholds name, and the
+    // cell margins on top of them scroll sideways rather than hide a column.
+    // Not the viewport's width, which the vertical scroll bar changes as rows
+    // come and go.
+    return contentsRect().width();
 }
 
-double NetworkTableView::offeredLayoutWidth(double viewWidth, const std::string& preset) {
-    // Every shown cell adds its two margins to the layout's total width. The
-    // columns are offered the view's width without them, so a table wide
-    // enough for its minimum fits the view and never scrolls sideways by the
-    // margins alone.
-    const TableColumnLayout atViewWidth(viewWidth, preset);
-    return viewWidth - (atViewWidth.paddedWidth() - atViewWidth.totalWidth);
+void NetworkTableView::rebuildLayout() {
+    layout_.emplace(offeredWidth(), vm_.columnPreset());
+    updateScrollBars();
 }
 
 void NetworkTableView::rebuildRows() {

@@ -42,10 +42,8 @@ public:
     std::optional<QString> toolTipAt(const QPoint& point) const;
 
     QSize sizeHint() const override { return {900, 400}; }
-
-    // The width the columns are offered in a view this wide: the view less
-    // the cell margins of the columns a layout of the view's width shows.
-    static double offeredLayoutWidth(double viewWidth, const std::string& preset);
+    // The width the column layout is built for.
+    double offeredWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

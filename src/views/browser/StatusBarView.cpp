@@ -108,7 +108,8 @@ void StatusBarView::refresh() {
     live_->setVisible(state == StatusRightState::liveIndicator);
     prompt_->setVisible(state == StatusRightState::locationPrompt);
     if (state == StatusRightState::liveIndicator) {
-        live_->setContent(dotContent({NamedColor::green}, liveIndicatorText(vm_.currentTelemetry().interfaceName)));
+        LiveIndicator indicator = orvanescope::liveIndicator(vm_.currentTelemetry().interfaceName, vm_.hasCurrentInterface());
+        live_->setContent(dotContent(indicator.dot, std::move(indicator.text)));
     }
 }
 

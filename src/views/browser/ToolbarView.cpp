@@ -171,7 +171,7 @@ void ToolbarView::refreshTelemetry() {
         badge->setInteractive(false);
         badges->addWidget(badge);
     }
-    if (const auto generation = generationChipText(telemetry.standard)) {
+    if (const auto generation = generationChipText(telemetry.standard); generation && showsGenerationChip(telemetry)) {
         auto* chip = new PillButton(textContent(*generation, makeLook(10, FontWeight::bold, {NamedColor::white})),
                                     PillStyle{Tint{NamedColor::blue}, std::nullopt, 6, 1.5, 0, true, false}, badgeRow_);
         chip->setInteractive(false);

@@ -146,6 +146,11 @@ void ContentView::build() {
     connect(vm_.get(), &OrvanescopeViewModel::isSidebarVisibleChanged, this, &ContentView::syncPanels);
     connect(vm_.get(), &OrvanescopeViewModel::isInspectorVisibleChanged, this, &ContentView::syncPanels);
     syncPanels();
+
+    // The window opens with the table in focus. Left to itself, Qt would give
+    // focus to the first field in the tab order, the filter bar's search
+    // field, which would then take keys meant for the window.
+    table_->setFocus(Qt::OtherFocusReason);
 }
 
 void ContentView::registerReceivers() {

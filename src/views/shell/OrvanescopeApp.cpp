@@ -17,6 +17,7 @@
 #include "core/base/NotificationNames.hpp"
 #include "core/wifi/ViewModes.hpp"
 #include "views/common/QtText.hpp"
+#include "views/shell/MenuShortcutPriority.hpp"
 #include "views/shell/OrvanescopeSettingsView.hpp"
 
 namespace orvanescope {
@@ -39,7 +40,7 @@ std::function<void()> poster(std::string_view name, std::any object = {}) {
 }  // namespace
 
 OrvanescopeApp::OrvanescopeApp(ContentEnvironment environment, QObject* parent)
-    : QObject(parent), environment_(std::move(environment)) {}
+    : QObject(parent), environment_(std::move(environment)), shortcutPriority_(new MenuShortcutPriority(this)) {}
 
 OrvanescopeApp::~OrvanescopeApp() {
     delete settingsWindow_.data();
@@ -147,6 +148,9 @@ void OrvanescopeApp::buildMenus(QMenuBar* bar, QMainWindow* window) {
     QMenu* scan = bar->addMenu(QStringLiteral("&Spectrum Analysis"));
     addItem(scan, "Start / Pause Scan", "Ctrl+S", [this] { scanner().toggleScanning(); });
     addItem(scan, "Scan Now", "Ctrl+R", [this] { scanner().performScan(); });
+
+    // Whatever has focus in the window, these keys reach the menus.
+    shortcutPriority_->addMenus(*bar);
 }
 
 }  // namespace orvanescope

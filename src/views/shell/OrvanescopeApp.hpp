@@ -13,6 +13,7 @@ class QMenuBar;
 
 namespace orvanescope {
 
+class MenuShortcutPriority;
 class WiFiScannerService;
 
 class OrvanescopeApp : public QObject {
@@ -50,6 +51,7 @@ private:
     ContentEnvironment environment_;
     QList<QPointer<QMainWindow>> windows_;
     QPointer<OrvanescopeSettingsView> settingsWindow_;
+    MenuShortcutPriority* shortcutPriority_ = nullptr;  // a child
 };
 
 }  // namespace orvanescope

@@ -112,7 +112,7 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     setFixedSize(std::max(720, stack->minimumSize().width()), 520);
 }
 
-std::string WiFiSnapshotExportView::exportContent() const {
+SnapshotEncodeResult WiFiSnapshotExportView::exportContent() const {
     return snapshotExportContent(snapshot_, isRedacted_, exportFormat_);
 }
 
@@ -129,9 +129,11 @@ void WiFiSnapshotExportView::setExportFormat(ExportFormat format) {
 }
 
 void WiFiSnapshotExportView::copyToClipboard() {
+    const SnapshotEncodeResult content = exportContent();
+    if (!content.ok()) return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(toQString(exportContent()));
+    clipboard->setText(toQString(*content.text));
     copied_ = true;
     render();
     // Every press schedules its own reset; the first one due ends the confirmation.
@@ -149,8 +151,11 @@ void WiFiSnapshotExportView::saveToFile() {
     QPointer<WiFiSnapshotExportView> self(this);
     chooser_(this, choice, [self](const QString& path) {
         if (!self) return;
+        // Nothing to write when the content cannot be encoded: the preview says why.
+        const SnapshotEncodeResult content = self->exportContent();
+        if (!content.ok()) return;
         // A failed write leaves no message, as the sheet has none; the old file stays whole.
-        static_cast<void>(writeTextAtomically(path, self->exportContent()));
+        static_cast<void>(writeTextAtomically(path, *content.text));
     });
 }
 
@@ -166,8 +171,15 @@ void WiFiSnapshotExportView::render() {
     } else {
         setSymbolButton(copyButton_, "doc.on.doc", QStringLiteral("Copy to Clipboard"));
     }
-    const QString content = toQString(exportContent());
-    if (preview_->toPlainText() != content) preview_->setPlainText(content);
+    const SnapshotEncodeResult content = exportContent();
+    copyButton_->setEnabled(content.ok());
+    saveButton_->setEnabled(content.ok());
+    QPalette previewPalette = preview_->palette();
+    previewPalette.setColor(QPalette::Text,
+                            content.ok() ? palette().color(QPalette::Text) : qColor(NamedColor::red, previewPalette));
+    preview_->setPalette(previewPalette);
+    const QString shown = toQString(content.ok() ? *content.text : content.error);
+    if (preview_->toPlainText() != shown) preview_->setPlainText(shown);
 }
 
 }  // namespace orvanescope

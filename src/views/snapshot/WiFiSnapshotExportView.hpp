@@ -23,8 +23,10 @@ public:
 
     explicit WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot, QWidget* parent = nullptr);
 
-    // Rendered anew from the state of the moment on every use.
-    std::string exportContent() const;
+    // Rendered anew from the state of the moment on every use. A snapshot file
+    // text that cannot be written is shown as its error in the preview, and is
+    // neither copied nor saved: the clipboard and any existing file keep what they hold.
+    SnapshotEncodeResult exportContent() const;
     void copyToClipboard();
     // Proposes a name and returns at once; the content is rendered when the
     // user confirms a path, from the sheet's state at that moment.

@@ -46,6 +46,25 @@ TEST(Utf8Test, StrictValidationAndCounting) {
     }
 }
 
+TEST(Utf8Test, IllFormedSequencesBecomeReplacementCharacters) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Caf\xC3\xA9", "Caf\xC3\xA9"},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"M\xFCller Caf\xE9", "M" + fffd + "ller Caf" + fffd},  // Latin-1
+        {"\xC0\xAF", fffd + fffd},                             // overlong: no valid beginning
+        {"\xED\xA0\x80", fffd + fffd + fffd},                 // surrogate
+        {"\xF0\x9F\x93", fffd},                               // a cut-off sequence is one
+        {"\xF0\x9F\x93x\xC3", fffd + "x" + fffd},
+        {"\xE2\x82\xAC\x80\xFF", "\xE2\x82\xAC" + fffd + fffd},
+    };
+    for (const auto& [text, expected] : cases) {
+        const std::string repaired = toValidUtf8(text);
+        EXPECT_EQ(repaired, expected) << text;
+        EXPECT_TRUE(isValidUtf8(repaired)) << text;
+    }
+}
+
 TEST(UuidTest, RandomIdentifiersAreVersion4AndRoundTrip) {
     std::set<Uuid> seen;
     for (int i = 0; i < 100; ++i) {

@@ -52,6 +52,10 @@ TEST(StatusBarModelTest, RightHandState) {
     EXPECT_EQ(liveIndicatorText("wlan0"), "nl80211 Active (wlan0)");
     EXPECT_EQ(liveIndicatorText("Wi-Fi"), "nl80211 Active (Wi-Fi)");
     EXPECT_EQ(liveIndicatorText("wl\tan"), "nl80211 Active (wl an)");
+    EXPECT_EQ(liveIndicator("wlan0", true).text, "nl80211 Active (wlan0)");
+    EXPECT_EQ(liveIndicator("wlan0", true).dot.color, NamedColor::green);
+    EXPECT_EQ(liveIndicator("Wi-Fi", false).text, "No Wi-Fi interface");
+    EXPECT_EQ(liveIndicator("Wi-Fi", false).dot.color, NamedColor::gray);
 }
 
 TEST(ToolbarModelTest, LinkTextAndBadges) {
@@ -59,6 +63,12 @@ TEST(ToolbarModelTest, LinkTextAndBadges) {
     EXPECT_EQ(linkText(defaults), "Interface: Wi-Fi  |  Not Associated");
     EXPECT_TRUE(telemetryBadgeTexts(defaults).empty());
     EXPECT_EQ(generationChipText(defaults.standard), "Wi-Fi 6");
+    EXPECT_FALSE(showsGenerationChip(defaults));  // no link: the default standard names nothing
+    HardwareTelemetry linked;
+    linked.associatedSSID = "";
+    EXPECT_FALSE(showsGenerationChip(linked));
+    linked.associatedBSSID = "02:00:00:00:02:00";  // a hidden network's link has no SSID
+    EXPECT_TRUE(showsGenerationChip(linked));
 
     HardwareTelemetry link;
     link.interfaceName = "wlan0";

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 
 #include "core/snapshot/SnapshotComparison.hpp"
 #include "core/snapshot/SnapshotFixtures.hpp"
@@ -175,12 +178,12 @@ TEST_F(SnapshotComparisonTest, StartsWithTheLiveScanAsComparisonAndNoDiff) {
     EXPECT_EQ(c.compSnapshot, live_);
     EXPECT_FALSE(c.diff().has_value());
 
-    c.load(SnapshotComparison::Side::base, write("b.json", before_.exportJSON()));
+    c.load(SnapshotComparison::Side::base, write("b.json", before_.exportJSON().text.value()));
     ASSERT_TRUE(c.diff().has_value());
     EXPECT_EQ(c.diff()->base(), before_);
     EXPECT_EQ(c.diff()->comparison(), live_);
 
-    c.load(SnapshotComparison::Side::comparison, write("a.json", after_.exportJSON()));
+    c.load(SnapshotComparison::Side::comparison, write("a.json", after_.exportJSON().text.value()));
     EXPECT_EQ(c.compSnapshot, after_);
     c.useLiveScan();
     EXPECT_EQ(c.compSnapshot, live_);
@@ -188,7 +191,7 @@ TEST_F(SnapshotComparisonTest, StartsWithTheLiveScanAsComparisonAndNoDiff) {
 
 TEST_F(SnapshotComparisonTest, AFailedLoadKeepsTheSideAndTheMessageLastsUntilASuccess) {
     SnapshotComparison c(live_, before_);
-    std::string noCycles = after_.exportJSON();
+    std::string noCycles = after_.exportJSON().text.value();
     const std::string key = "\"scanCycles\"";
     noCycles.replace(noCycles.find(key), key.size(), "\"cycles\"");
     const struct {
@@ -204,13 +207,13 @@ TEST_F(SnapshotComparisonTest, AFailedLoadKeepsTheSideAndTheMessageLastsUntilASu
     }
     c.useLiveScan();
     EXPECT_TRUE(c.errorMessage.has_value());
-    c.load(SnapshotComparison::Side::base, write("b.json", before_.exportJSON()));
+    c.load(SnapshotComparison::Side::base, write("b.json", before_.exportJSON().text.value()));
     EXPECT_FALSE(c.errorMessage.has_value());
 }
 
 TEST_F(SnapshotComparisonTest, SampleScenarioTakesEachFileThatExists) {
-    const fs::path goodBefore = write("before.json", before_.exportJSON());
-    const fs::path goodAfter = write("after.json", after_.exportJSON());
+    const fs::path goodBefore = write("before.json", before_.exportJSON().text.value());
+    const fs::path goodAfter = write("after.json", after_.exportJSON().text.value());
     const fs::path bad = write("bad.json", "{");
 
     EXPECT_TRUE(sampleScenarioAvailable(goodBefore));
@@ -248,8 +251,34 @@ TEST_F(SnapshotComparisonTest, SampleScenarioTakesEachFileThatExists) {
     }
 }
 
+TEST_F(SnapshotComparisonTest, SampleFilesThatOthersCouldHavePlantedCountAsAbsent) {
+    const auto privateCopy = [&](const std::string& name, const WiFiEnvironmentSnapshot& s, mode_t mode) {
+        const fs::path file = write(name, s.exportJSON().text.value());
+        EXPECT_EQ(::chmod(file.c_str(), mode), 0);
+        return file;
+    };
+    const fs::path goodBefore = privateCopy("before.json", before_, 0644);
+    std::vector<fs::path> planted = {privateCopy("writable.json", after_, 0666)};
+    fs::create_symlink(privateCopy("target.json", after_, 0644), folder_ / "link.json");
+    planted.push_back(folder_ / "link.json");
+    if (::geteuid() == 0) {
+        planted.push_back(privateCopy("theirs.json", after_, 0644));
+        EXPECT_EQ(::chown(planted.back().c_str(), 4242, 4242), 0);
+    } else {
+        std::cout << "not root: a file of another user is not tried here\n";
+    }
+    for (const fs::path& file : planted) {
+        EXPECT_FALSE(sampleScenarioAvailable(file)) << file;
+        SnapshotComparison c(live_);
+        c.loadSampleScenario(goodBefore, file);
+        EXPECT_EQ(c.baseSnapshot, before_) << file;
+        EXPECT_EQ(c.compSnapshot, live_) << file;
+        EXPECT_FALSE(c.errorMessage.has_value()) << file;
+    }
+}
+
 TEST_F(SnapshotComparisonTest, TheSameFileOnBothSidesChangesNothing) {
-    const fs::path file = write("same.json", after_.exportJSON());
+    const fs::path file = write("same.json", after_.exportJSON().text.value());
     SnapshotComparison c(live_);
     c.load(SnapshotComparison::Side::base, file);
     c.load(SnapshotComparison::Side::comparison, file);

@@ -31,14 +31,28 @@ TEST(SnapshotExport, ContentFollowsFormatAndRedaction) {
     const Case cases[] = {
         {SnapshotExportFormat::text, true, snapshot.redacted().exportText(dates)},
         {SnapshotExportFormat::text, false, snapshot.exportText(dates)},
-        {SnapshotExportFormat::json, true, snapshot.redacted().exportJSON()},
-        {SnapshotExportFormat::json, false, snapshot.exportJSON()},
+        {SnapshotExportFormat::json, true, snapshot.redacted().exportJSON().text.value()},
+        {SnapshotExportFormat::json, false, snapshot.exportJSON().text.value()},
     };
     for (const Case& c : cases) {
-        const std::string content = snapshotExportContent(snapshot, c.redacted, c.format, dates);
+        const std::string content = snapshotExportContent(snapshot, c.redacted, c.format, dates).text.value();
         EXPECT_EQ(content, c.expected) << rawValue(c.format) << " redacted " << c.redacted;
         EXPECT_EQ(content.find("AA:BB:CC:00:00:01") == std::string::npos, c.redacted) << rawValue(c.format);
     }
+}
+
+TEST(SnapshotExport, AFileTextThatCannotBeWrittenIsAnErrorNotContent) {
+    WiFiEnvironmentSnapshot snapshot = testing::completeSnapshot();
+    snapshot.interfaceName = "wl\xFF" "an0";
+    const DateFormatter dates("en_US", "UTC");
+    // Masking keeps the interface name, so both forms of the file fail.
+    for (bool redacted : {false, true}) {
+        const SnapshotEncodeResult file = snapshotExportContent(snapshot, redacted, SnapshotExportFormat::json, dates);
+        EXPECT_FALSE(file.ok());
+        EXPECT_EQ(file.error, "Could not encode the snapshot: interfaceName: not valid UTF-8");
+    }
+    // The text report has no encoding to fail.
+    EXPECT_TRUE(snapshotExportContent(snapshot, false, SnapshotExportFormat::text, dates).ok());
 }
 
 TEST(SnapshotExport, ProposedNameCarriesTheWholeSecondOfTheSave) {

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(SnapshotFileTest, ReadsAWholeSnapshotFile) {
     const WiFiEnvironmentSnapshot original = testing::completeSnapshot();
-    const SnapshotReadResult read = readSnapshotFile(write("snap.json", original.exportJSON()));
+    const SnapshotReadResult read = readSnapshotFile(write("snap.json", original.exportJSON().text.value()));
     ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_EQ(*read.snapshot, original);
 

@@ -53,7 +53,7 @@ constexpr const char* completeJSON = R"json({
 })json";
 
 TEST(SnapshotJSONTest, CompleteSnapshotAsTextAndAsStructure) {
-    const std::string text = completeSnapshot().exportJSON();
+    const std::string text = completeSnapshot().exportJSON().text.value();
     EXPECT_EQ(text, completeJSON);
     const json parsed = json::parse(text);
     EXPECT_EQ(parsed.size(), 13u);
@@ -65,7 +65,7 @@ TEST(SnapshotJSONTest, CompleteSnapshotAsTextAndAsStructure) {
 TEST(SnapshotJSONTest, AbsentFieldsAreOmittedAndArraysAlwaysWritten) {
     WiFiEnvironmentSnapshot s = emptySnapshot();
     s.timestamp += std::chrono::milliseconds{750};  // the fraction is dropped
-    EXPECT_EQ(s.exportJSON(), R"({
+    EXPECT_EQ(s.exportJSON().text, R"({
   "accessPoints": [],
   "interfaceName": "wlan0",
   "issues": [],
@@ -74,15 +74,33 @@ TEST(SnapshotJSONTest, AbsentFieldsAreOmittedAndArraysAlwaysWritten) {
 })");
 }
 
-TEST(SnapshotJSONTest, UnwritableValuesGiveEmptyObject) {
-    WiFiEnvironmentSnapshot s = completeSnapshot();
-    s.currentTxRate = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(s.exportJSON(), "{}");
-    s.currentTxRate = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(s.exportJSON(), "{}");
-    s = completeSnapshot();
-    s.accessPoints[0].vendor = "bad \xFF byte";
-    EXPECT_EQ(s.exportJSON(), "{}");
+TEST(SnapshotJSONTest, UnwritableValuesGiveTheirPathAndNoText) {
+    struct Case {
+        void (*spoil)(WiFiEnvironmentSnapshot&);
+        const char* error;
+    };
+    const Case cases[] = {
+        {[](WiFiEnvironmentSnapshot& s) { s.currentTxRate = std::numeric_limits<double>::infinity(); },
+         "currentTxRate: not a finite number"},
+        {[](WiFiEnvironmentSnapshot& s) { s.currentTxRate = std::numeric_limits<double>::quiet_NaN(); },
+         "currentTxRate: not a finite number"},
+        {[](WiFiEnvironmentSnapshot& s) { s.accessPoints[0].vendor = "bad \xFF byte"; },
+         "accessPoints[0].vendor: not valid UTF-8"},
+        {[](WiFiEnvironmentSnapshot& s) { s.interfaceName = "wl\xC3"; }, "interfaceName: not valid UTF-8"},
+        // A surrogate written as UTF-8 bytes; the first bad text in key order is named.
+        {[](WiFiEnvironmentSnapshot& s) {
+             s.issues = {{"INFO", "ok", "\xED\xA0\x80"}};
+             s.associatedSSID = "\x80";
+         },
+         "associatedSSID: not valid UTF-8"},
+    };
+    for (const Case& c : cases) {
+        WiFiEnvironmentSnapshot s = completeSnapshot();
+        c.spoil(s);
+        const SnapshotEncodeResult written = s.exportJSON();
+        EXPECT_FALSE(written.text.has_value()) << c.error;
+        EXPECT_EQ(written.error, c.error);
+    }
 }
 
 TEST(SnapshotJSONTest, RoundTripKeepsEveryField) {
@@ -92,7 +110,7 @@ TEST(SnapshotJSONTest, RoundTripKeepsEveryField) {
     full.scanCycles = std::numeric_limits<std::int64_t>::max();
     full.currentSignal = std::numeric_limits<std::int64_t>::min();
     for (const WiFiEnvironmentSnapshot& original : {full, emptySnapshot()}) {
-        const SnapshotReadResult read = WiFiEnvironmentSnapshot::decode(original.exportJSON());
+        const SnapshotReadResult read = WiFiEnvironmentSnapshot::decode(original.exportJSON().text.value());
         ASSERT_TRUE(read.ok()) << read.error;
         EXPECT_EQ(*read.snapshot, original);
     }
@@ -100,7 +118,7 @@ TEST(SnapshotJSONTest, RoundTripKeepsEveryField) {
 
 // Decoding a changed copy of the complete file.
 SnapshotReadResult decodeEdited(const std::function<void(json&)>& edit) {
-    json document = json::parse(completeSnapshot().exportJSON());
+    json document = json::parse(completeSnapshot().exportJSON().text.value());
     document["accessPoints"].push_back(document["accessPoints"][0]);
     edit(document);
     return WiFiEnvironmentSnapshot::decode(document.dump());
@@ -179,7 +197,7 @@ TEST(SnapshotJSONTest, DecodeFailuresOfTheText) {
         std::string text;
         const char* error;
     };
-    const std::string valid = completeSnapshot().exportJSON();
+    const std::string valid = completeSnapshot().exportJSON().text.value();
     std::string huge = valid;
     huge.replace(huge.find("\"scanCycles\": 42"), 16, "\"scanCycles\": 123456789012345678901234");
     std::string overflow = valid;

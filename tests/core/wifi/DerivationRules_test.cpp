@@ -178,7 +178,9 @@ TEST(DerivationRulesTest, ComputesCentreFrequencies) {
     const Case cases[] = {
         {1, WiFiBand::twoPointFour, 2412}, {6, WiFiBand::twoPointFour, 2437}, {11, WiFiBand::twoPointFour, 2462},
         {13, WiFiBand::twoPointFour, 2472}, {14, WiFiBand::twoPointFour, 2484}, {36, WiFiBand::five, 5180},
-        {149, WiFiBand::five, 5745},        {14, WiFiBand::five, 5070},         {1, WiFiBand::six, 5955},
+        {149, WiFiBand::five, 5745},        {14, WiFiBand::five, 5070},         {177, WiFiBand::five, 5885},
+        {182, WiFiBand::five, 4910},        {184, WiFiBand::five, 4920},        {196, WiFiBand::five, 4980},
+        {197, WiFiBand::five, 5985},        {1, WiFiBand::six, 5955},
         {2, WiFiBand::six, 5935},           {37, WiFiBand::six, 6135},          {233, WiFiBand::six, 7115},
         {1, WiFiBand::all, 2412},           {149, WiFiBand::all, 2412},         {0, WiFiBand::all, 2412},
     };

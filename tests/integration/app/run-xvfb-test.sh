@@ -1,31 +1,53 @@
 #!/usr/bin/env bash
 # Starts the application with --demo under xvfb-run, lets it save its first
 # painted window as a screenshot and quit, and checks the image and the exit.
-# Usage: run-xvfb-test.sh <orvanescope> <output folder>; exits 77 without xvfb-run.
+# Scenarios: "demo" (the default) also checks that the demo flag was stored in
+# the test's own settings; "fifo-preferences" puts a FIFO where the settings
+# file belongs and checks that the window still comes (on the defaults), that
+# one line says so, and that the FIFO is left alone. The timeout only guards
+# against a hang.
+# Usage: run-xvfb-test.sh <orvanescope> <output folder> [scenario]; exits 77 without xvfb-run.
 set -euo pipefail
 app=$1
 out=$2
+scenario=${3:-demo}
 command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed: skipped"; exit 77; }
 
 mkdir -p "$out"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-shot=$out/demo-window.png
+shot=$out/$scenario-window.png
 rm -f "$shot"
+prefs=$home/config/Orvanescope/Orvanescope.conf
+if [[ $scenario == fifo-preferences ]]; then
+  mkdir -p "${prefs%/*}"
+  mkfifo "$prefs"
+fi
 
 # The user's settings stay untouched: --demo stores the demo flag.
 status=0
-output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/config" \
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/config" \
   XDG_RUNTIME_DIR="$home" ORVANESCOPE_SCREENSHOT="$shot" \
-  timeout 60 xvfb-run -a -s "-screen 0 1600x1000x24" "$app" --demo 2>&1) || status=$?
-echo "$output"
+  timeout 60 xvfb-run -a -s "-screen 0 1600x1000x24" "$app" --demo >"$home/stdout" 2>"$home/stderr" || status=$?
+cat "$home/stdout" "$home/stderr"
 [[ $status -eq 0 ]] || { echo "FAIL: exit status $status"; exit 1; }
-grep -q "saved $shot" <<<"$output" || { echo "FAIL: no screenshot reported"; exit 1; }
+grep -q "saved $shot" "$home/stdout" || { echo "FAIL: no screenshot reported"; exit 1; }
 [[ -s $shot ]] || { echo "FAIL: no screenshot at $shot"; exit 1; }
 # The main window at its default size, with the menu bar above the content.
 size=$(file -b "$shot")
 [[ $size =~ PNG\ image\ data,\ 1440\ x\ ([0-9]+) ]] || { echo "FAIL: unexpected image: $size"; exit 1; }
 (( BASH_REMATCH[1] >= 860 )) || { echo "FAIL: window too short: $size"; exit 1; }
-grep -q "demoMode=true" "$home/config/Orvanescope/Orvanescope.conf" ||
-  { echo "FAIL: demo flag not stored in the test's own settings"; exit 1; }
-echo "PASS: $shot ($size)"
+
+case $scenario in
+  demo)
+    grep -q "demoMode=true" "$prefs" || { echo "FAIL: demo flag not stored in the test's own settings"; exit 1; }
+    ;;
+  fifo-preferences)
+    warnings=$(grep -c "preferences file $prefs is not used (not a regular file)" "$home/stderr" || true)
+    [[ $warnings -eq 1 ]] || { echo "FAIL: expected one line about the preferences file, got $warnings"; exit 1; }
+    [[ -p $prefs ]] || { echo "FAIL: the FIFO was replaced"; exit 1; }
+    [[ $(ls -A "${prefs%/*}") == Orvanescope.conf ]] || { echo "FAIL: files written beside the FIFO"; exit 1; }
+    ;;
+  *) echo "unknown scenario $scenario"; exit 2 ;;
+esac
+echo "PASS ($scenario): $shot ($size), $(grep -o 'first paint .*' "$home/stdout")"

@@ -1,15 +1,24 @@
-// Runs inside the throw-away VM of the hwsim integration test: one scan pass
-// over the nl80211 client, printed as one line per record for the host side
-// to check (tab-separated key=value fields): LINK and NET lines for what the
-// client reported, TELEMETRY and AP lines for what the pass made of it.
+// Runs inside the throw-away VM of the hwsim integration test: scan passes
+// over one nl80211 client, as the scanner runs them, each printed as one line
+// per record for the host side to check (tab-separated key=value fields,
+// the first field naming the run and, from the second pass on, the pass:
+// "root", "root.2"): LINK and NET lines for what the client reported,
+// TELEMETRY and AP lines for what the pass made of it, MERGED lines for the
+// scanner's list after merging the pass into it.
 //
-//   orvanescope_hwsim_scan [--unprivileged]
+//   orvanescope_hwsim_scan RUN [--unprivileged] [--passes N]
 //
 // --unprivileged drops root first, to show what an ordinary user gets.
+// Between two passes the program creates /tmp/RUN.ready<k> and waits for
+// /tmp/RUN.go<k> before pass k, so the VM can change the air in between.
 
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -17,6 +26,7 @@
 #include <vector>
 
 #include "core/base/NumberText.hpp"
+#include "core/wifi/Merge.hpp"
 #include "core/wifi/OUIRegistry.hpp"
 #include "core/wifi/RadioEnums.hpp"
 #include "core/wifi/ScanPass.hpp"
@@ -26,9 +36,12 @@ namespace {
 
 using namespace orvanescope;
 
+// The run and pass every line starts with.
+std::string runTag;
+
 class Line {
 public:
-    explicit Line(const char* kind) : text_(kind) {}
+    explicit Line(const char* kind) : text_(runTag + "\t" + kind) {}
     Line& field(const char* key, std::string_view value) {
         text_.append("\t").append(key).append("=").append(value);
         return *this;
@@ -161,10 +174,40 @@ void printPass(const ScanPassResult& pass) {
     }
 }
 
+void printMerged(const std::vector<WiFiAccessPoint>& merged) {
+    for (const auto& ap : merged) {
+        Line("MERGED")
+            .field("bssid", ap.bssid)
+            .field("ssid", ap.ssid)
+            .field("channel", ap.channel)
+            .flag("current", ap.isCurrentNetwork)
+            .field("samples", static_cast<int>(ap.history.size()))
+            .print();
+    }
+}
+
+bool waitForFile(const std::filesystem::path& path) {
+    for (int i = 0; i < 3000; ++i) {
+        if (std::filesystem::exists(path)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool unprivileged = argc > 1 && std::strcmp(argv[1], "--unprivileged") == 0;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s RUN [--unprivileged] [--passes N]\n", argv[0]);
+        return 2;
+    }
+    const std::string run = argv[1];
+    bool unprivileged = false;
+    int passes = 1;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--unprivileged") == 0) unprivileged = true;
+        else if (std::strcmp(argv[i], "--passes") == 0 && i + 1 < argc) passes = std::atoi(argv[++i]);
+    }
     if (unprivileged && (setgid(65534) != 0 || setuid(65534) != 0)) {
         std::perror("dropping root");
         return 2;
@@ -176,21 +219,40 @@ int main(int argc, char** argv) {
     // A full scan of every band takes close to 20 s under software emulation.
     options.scanTimeout = std::chrono::seconds(60);
     options.requestScan = [&scanRequested](const std::string&) { scanRequested = true; };
+    options.debugLog = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     const Nl80211WiFiClient client(options);
     const RecordingClient recording(client);
 
-    // Linux withholds no names, so the pass runs as authorized.
-    const ScanPassResult pass = runScanPass(recording, true, std::chrono::system_clock::now());
-    if (!recording.recorded) {
-        Line("NOINTERFACE").print();
-        return 1;
+    std::vector<WiFiAccessPoint> merged;
+    for (int pass = 1; pass <= passes; ++pass) {
+        runTag = pass == 1 ? run : run + "." + std::to_string(pass);
+        if (pass > 1) {
+            std::ofstream(std::filesystem::path("/tmp") / (run + ".ready" + std::to_string(pass)));
+            if (!waitForFile(std::filesystem::path("/tmp") / (run + ".go" + std::to_string(pass)))) {
+                std::fprintf(stderr, "no go for pass %d\n", pass);
+                return 1;
+            }
+        }
+        scanRequested = false;
+        recording.recorded.reset();
+        // Linux withholds no names, so the pass runs as authorized.
+        const auto passTime = std::chrono::system_clock::now();
+        ScanPassResult result = runScanPass(recording, true, passTime);
+        if (!recording.recorded) {
+            Line("NOINTERFACE").print();
+            return 1;
+        }
+        printPlatformRecords(*recording.recorded);
+        printPass(result);
+        const auto accessPoints = static_cast<int>(result.accessPoints.size());
+        merged = mergeAccessPoints(std::move(merged), std::move(result.accessPoints), passTime, std::chrono::seconds(12), 100);
+        printMerged(merged);
+        Line("END")
+            .field("networks", static_cast<int>(recording.recorded->networks ? recording.recorded->networks->size() : 0))
+            .field("accessPoints", accessPoints)
+            .flag("scanRequested", scanRequested)
+            .print();
+        std::fflush(stdout);
     }
-    printPlatformRecords(*recording.recorded);
-    printPass(pass);
-    Line("END")
-        .field("networks", static_cast<int>(recording.recorded->networks ? recording.recorded->networks->size() : 0))
-        .field("accessPoints", static_cast<int>(pass.accessPoints.size()))
-        .flag("scanRequested", scanRequested)
-        .print();
     return 0;
 }

@@ -2,9 +2,13 @@
 # End-to-end proof of live scanning on a real kernel. Boots Debian's kernel in
 # qemu (software emulation: /dev/kvm hangs stock kernels on some hosts) with an
 # initramfs holding mac80211_hwsim, hostapd access points of several kinds and
-# a station joined to one of them by wpa_supplicant; our scan program runs in
-# the VM, once as root (it triggers a scan) and once as an unprivileged user
-# (it reads the kernel's cached results). Its records are checked here.
+# a station joined to one of them by wpa_supplicant, beside a second station
+# radio that is down and later up but idle; our scan program runs in the VM,
+# once as root (it triggers a scan) and once as an unprivileged user (it reads
+# the kernel's cached results), three passes each: the air as it starts; then
+# with one access point switched off and one moved to another channel; then
+# with the station joined by name to a hidden network after a wildcard scan.
+# Its records are checked here.
 #
 #   run-hwsim-test.sh PROGRAM EXPECTED WORKDIR CACHEDIR
 #
@@ -157,6 +161,14 @@ sae_password=$passphrase
 ieee80211w=2
 sae_pwe=1
 EOF
+cat >"$root/etc/hostapd/wlan6.conf" <<EOF
+interface=wlan6
+$common
+hw_mode=g
+channel=11
+ssid=e2e-hidden
+ignore_broadcast_ssid=1
+EOF
 cat >"$root/etc/station.conf" <<EOF
 ctrl_interface=/run/wpa_supplicant
 network={
@@ -166,6 +178,13 @@ network={
   ieee80211w=1
   scan_freq=5745
 }
+network={
+  ssid="e2e-hidden"
+  scan_ssid=1
+  key_mgmt=NONE
+  scan_freq=2462
+  disabled=1
+}
 EOF
 cat >"$root/init" <<EOF
 #!/bin/busybox sh
@@ -174,7 +193,7 @@ mount -t proc p /proc; mount -t sysfs s /sys; mount -t devtmpfs d /dev
 mount -t tmpfs t /tmp; mount -t tmpfs r /run; chmod 1777 /tmp
 exec </dev/console >/dev/console 2>&1
 for m in \$(cat /modules.order); do
-  case \$m in *hwsim*) a=radios=5;; *) a=;; esac
+  case \$m in *hwsim*) a=radios=7;; *) a=;; esac
   insmod /lib/modules/$version/\$m \$a || echo "@@ insmod \$m failed"
 done
 iw reg set $country; sleep 0.5
@@ -190,10 +209,48 @@ for w in \$aps; do echo "@@ ap \$w \$(hostapd_cli -i \$w status | grep -E '^(sta
 wpa_supplicant -B -i wlan4 -c /etc/station.conf -f /tmp/station.log
 for i in \$(seq 60); do wpa_cli -i wlan4 status 2>/dev/null | grep -q wpa_state=COMPLETED && break; sleep 0.5; done
 echo "@@ station \$(wpa_cli -i wlan4 status | grep -E '^(wpa_state|bssid|freq)=' | tr '\n' ' ')"
-echo "@@ scan start \$(cut -d' ' -f1 /proc/uptime)"
-orvanescope_hwsim_scan 2>&1 | sed 's/^/root\t/'
-echo "@@ scan end \$(cut -d' ' -f1 /proc/uptime)"
-orvanescope_hwsim_scan --unprivileged 2>&1 | sed 's/^/user\t/'
+# The program of each run, between its passes, waits for the go of the next.
+waitfor() { for i in \$(seq 600); do [ -e "\$1" ] && return 0; sleep 0.2; done; echo "@@ no \$1"; }
+# What the system's own scans do for an ordinary user: keep the kernel's results fresh, here on the given
+# channels only, so it takes a second.
+refresh() { iw dev wlan4 scan freq "\$@" >/dev/null 2>&1 || echo "@@ refresh scan failed"; }
+echo "@@ stations as the kernel lists them: \$(iw dev | awk '\$1=="Interface"{i=\$2} \$1=="type"&&\$2=="managed"{printf "%s ", i}')"
+
+# Pass 1, the air as it starts; the second station radio, wlan5, is down. The unprivileged run goes first,
+# on results fresh from the system's scan; the root run's own full scan follows.
+echo "@@ pass 1 \$(cut -d' ' -f1 /proc/uptime)"
+refresh 2412 5180 5745 5975
+orvanescope_hwsim_scan user --unprivileged --passes 3 >/tmp/user.out 2>&1 & userpid=\$!
+waitfor /tmp/user.ready2
+orvanescope_hwsim_scan root --passes 3 >/tmp/root.out 2>&1 & rootpid=\$!
+waitfor /tmp/root.ready2
+
+# Pass 2: wlan5 up but idle; e2e-6g-he (heard late in the root run's scan, so the kernel still lists it)
+# switched off; the 2.4 GHz radio, heard on channel 1 a moment ago, moved to channel 6.
+refresh 2412
+ip link set wlan5 up
+hostapd_cli -i wlan3 disable >/dev/null
+hostapd_cli -i wlan0 chan_switch 5 2437 center_freq1=2447 sec_channel_offset=1 bandwidth=40 ht >/dev/null
+for i in \$(seq 40); do hostapd_cli -i wlan0 status 2>/dev/null | grep -q '^freq=2437' && break; sleep 0.25; done
+echo "@@ pass 2 \$(cut -d' ' -f1 /proc/uptime) \$(hostapd_cli -i wlan0 status | grep -E '^(state|freq)=' | tr '\n' ' ')"
+touch /tmp/root.go2; waitfor /tmp/root.ready3
+refresh 2437 5745
+touch /tmp/user.go2; waitfor /tmp/user.ready3
+
+# Pass 3: a hidden network. A wildcard scan sees its beacon without a name, the station joins it by name
+# (a probe response with the name), and a desktop's wildcard scan refreshes the nameless entry after that.
+hostapd -B -f /tmp/wlan6.log /etc/hostapd/wlan6.conf || { echo "@@ hostapd wlan6 failed"; cat /tmp/wlan6.log; }
+for i in \$(seq 40); do hostapd_cli -i wlan6 status 2>/dev/null | grep -q state=ENABLED && break; sleep 0.25; done
+refresh 2462
+wpa_cli -i wlan4 select_network 1 >/dev/null
+for i in \$(seq 60); do wpa_cli -i wlan4 status 2>/dev/null | grep -q '^ssid=e2e-hidden' && break; sleep 0.5; done
+for i in \$(seq 60); do wpa_cli -i wlan4 status 2>/dev/null | grep -q wpa_state=COMPLETED && break; sleep 0.5; done
+refresh 2462
+echo "@@ pass 3 \$(cut -d' ' -f1 /proc/uptime) \$(wpa_cli -i wlan4 status | grep -E '^(wpa_state|bssid|ssid|freq)=' | tr '\n' ' ')"
+touch /tmp/root.go3; wait \$rootpid
+refresh 2437 2462 5745
+touch /tmp/user.go3; wait \$userpid
+cat /tmp/root.out /tmp/user.out
 echo "@@ done \$(cut -d' ' -f1 /proc/uptime)"
 poweroff -f
 EOF

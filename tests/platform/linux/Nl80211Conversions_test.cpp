@@ -167,9 +167,11 @@ TEST(Nl80211ConversionsTest, SsidFromElements) {
     EXPECT_EQ(named.ssid, "caf\xC3\xA9");
     EXPECT_EQ(named.ssidData, (ByteVector{'c', 'a', 'f', 0xC3, 0xA9}));
 
-    const auto latin1 = ssidFromElements(element(0, {'c', 'a', 'f', 0xE9}));
-    EXPECT_FALSE(latin1.ssid);
-    EXPECT_EQ(latin1.ssidData, (ByteVector{'c', 'a', 'f', 0xE9}));
+    // "Müller Café" in Latin-1 is a name, not a hidden network.
+    const ByteVector latin1Bytes{'M', 0xFC, 'l', 'l', 'e', 'r', ' ', 'C', 'a', 'f', 0xE9};
+    const auto latin1 = ssidFromElements(element(0, latin1Bytes));
+    EXPECT_EQ(latin1.ssid, "M\xEF\xBF\xBDller Caf\xEF\xBF\xBD");
+    EXPECT_EQ(latin1.ssidData, latin1Bytes);
 
     for (const auto& hidden : {element(0, {}), element(0, {0, 0, 0, 0}), element(1, {0x82}), ByteVector{0, 5, 'a'}}) {
         const auto fields = ssidFromElements(hidden);
@@ -181,8 +183,21 @@ TEST(Nl80211ConversionsTest, SsidFromElements) {
 TEST(Nl80211ConversionsTest, MbmRoundsToWholeDbm) {
     const std::pair<std::int32_t, int> cases[] = {
         {-4550, -46}, {-4549, -45}, {-4450, -45}, {-4400, -44}, {0, 0}, {149, 1}, {150, 2}, {-30, 0}, {-50, -1},
+        {-12800, -128}, {-20000, -128}, {INT32_MIN, -128}, {INT32_MAX, 127},
     };
     for (const auto& [mbm, dbm] : cases) EXPECT_EQ(dbmFromMbm(mbm), dbm) << mbm;
+}
+
+TEST(Nl80211ConversionsTest, SignalInAnyUnit) {
+    const std::pair<std::uint8_t, int> unspecified[] = {{0, -100}, {1, -99}, {50, -70}, {75, -55}, {100, -40}, {255, -40}};
+    for (const auto& [quality, dbm] : unspecified) EXPECT_EQ(dbmFromUnspecifiedSignal(quality), dbm) << int{quality};
+
+    ScanEntry entry;
+    EXPECT_EQ(signalDbm(entry), unknownSignalDbm);
+    entry.signalUnspec = 80;
+    EXPECT_EQ(signalDbm(entry), -52);
+    entry.signalMbm = -6100;  // dBm wins where the driver gives both
+    EXPECT_EQ(signalDbm(entry), -61);
 }
 
 TEST(Nl80211ConversionsTest, NoiseFromSurveyElseFloor) {
@@ -204,7 +219,9 @@ TEST(Nl80211ConversionsTest, PlatformNetworkFromScanEntry) {
     entry.elements = concat({element(0, {'l', 'a', 'b'}), element(7, {'C', 'A', ' ', 36, 4, 23}), htOperation(1),
                              vhtOperation(1, 42, 0), rsn({psk, sae})});
 
-    const auto network = toPlatformNetwork(entry, {{5180, -92, false}});
+    const auto found = toPlatformNetwork(entry, {{5180, -92, false}});
+    ASSERT_TRUE(found);
+    const PlatformNetwork& network = *found;
     EXPECT_EQ(network.bssid, "aa:bb:cc:0d:e0:ff");
     EXPECT_EQ(network.ssid, "lab");
     EXPECT_EQ(network.ssidData, (ByteVector{'l', 'a', 'b'}));
@@ -221,35 +238,43 @@ TEST(Nl80211ConversionsTest, PlatformNetworkFromScanEntry) {
     EXPECT_TRUE(network.security.wpa3Personal);
 
     ScanEntry bare;
-    bare.frequency = 3000;
     const auto minimal = toPlatformNetwork(bare, {});
-    EXPECT_EQ(minimal.bssid, "00:00:00:00:00:00");
-    EXPECT_FALSE(minimal.channel);
-    EXPECT_FALSE(minimal.ssid);
-    EXPECT_FALSE(minimal.informationElementData);
-    EXPECT_EQ(minimal.rssi, 0);
-    EXPECT_EQ(minimal.noise, -95);
-    EXPECT_TRUE(minimal.security.open);
+    ASSERT_TRUE(minimal);
+    EXPECT_EQ(minimal->bssid, "00:00:00:00:00:00");
+    EXPECT_FALSE(minimal->channel);  // the pass's channel 1 stands in
+    EXPECT_FALSE(minimal->ssid);
+    EXPECT_FALSE(minimal->informationElementData);
+    EXPECT_EQ(minimal->rssi, -100);
+    EXPECT_EQ(minimal->noise, -95);
+    EXPECT_TRUE(minimal->security.open);
+
+    // A hidden entry takes the name another entry of its BSSID carries.
+    ScanEntry hidden = entry;
+    hidden.elements = element(0, {});
+    const ByteVector name{'l', 'a', 'b'};
+    const auto named = toPlatformNetwork(hidden, {}, netlink::Bytes(name));
+    EXPECT_EQ(named->ssid, "lab");
+    EXPECT_EQ(named->ssidData, name);
+    EXPECT_EQ(named->informationElementData, hidden.elements);
 }
 
-TEST(Nl80211ConversionsTest, DefaultInterfaceIsTheFirstStation) {
-    std::vector<InterfaceReply> interfaces(3);
-    interfaces[0].name = "wlan0";
-    interfaces[0].type = NL80211_IFTYPE_AP;
-    interfaces[1].name = "wlan1";
-    interfaces[1].type = NL80211_IFTYPE_STATION;
-    interfaces[2].name = "wlan2";
-    interfaces[2].type = NL80211_IFTYPE_STATION;
-    EXPECT_EQ(firstStationInterface(interfaces)->name, "wlan1");
-    EXPECT_FALSE(firstStationInterface({interfaces[0]}));
-
-    std::vector<ScanEntry> scan(2);
-    scan[0].bssid[5] = 1;
-    scan[1].bssid[5] = 2;
-    scan[1].status = NL80211_BSS_STATUS_ASSOCIATED;
-    EXPECT_EQ(associatedEntry(scan)->bssid[5], 2);
-    scan[1].status = NL80211_BSS_STATUS_AUTHENTICATED;
-    EXPECT_FALSE(associatedEntry(scan));
+TEST(Nl80211ConversionsTest, FrequenciesOutsideTheRecordsBandsAreLeftOut) {
+    struct Case {
+        std::uint32_t mhz;
+        std::optional<int> channel;
+    };
+    // 4.9 GHz keeps its channel numbers, whose centre frequency the rules read from 4000 MHz.
+    const Case cases[] = {{4920, 184}, {5180, 36}, {2484, 14}, {58320, std::nullopt}, {60480, std::nullopt},
+                          {868, std::nullopt}, {902, std::nullopt}, {3000, std::nullopt}};
+    for (const auto& c : cases) {
+        ScanEntry entry;
+        entry.frequency = c.mhz;
+        const auto network = toPlatformNetwork(entry, {});
+        ASSERT_EQ(network.has_value(), c.channel.has_value()) << c.mhz;
+        if (network) {
+            EXPECT_EQ(network->channel->number, *c.channel) << c.mhz;
+        }
+    }
 }
 
 TEST(Nl80211ConversionsTest, LinkState) {
@@ -263,7 +288,7 @@ TEST(Nl80211ConversionsTest, LinkState) {
     ScanEntry associated;
     associated.bssid = {0x02, 0, 0, 0, 0x03, 0};
     associated.signalMbm = -3000;
-    StationReply station{-31, 1201.0, 6};
+    StationReply station{std::nullopt, -31, 1201.0, 6};
 
     const auto link = linkStateFrom(interface, associated, station, {{5975, -93, true}});
     EXPECT_EQ(link.interfaceName, "wlan4");
@@ -292,10 +317,12 @@ TEST(Nl80211ConversionsTest, LinkState) {
     EXPECT_EQ(partial.phyMode, 0);
     EXPECT_EQ(partial.channel->widthCode, 4);
 
-    // Not associated.
+    // Not associated, under a name that is not UTF-8: the kernel allows any
+    // bytes but "/", ":" and blanks.
     InterfaceReply idle;
-    idle.name = "wlan0";
+    idle.name = "wl\xFF\xC3n0";
     const auto alone = linkStateFrom(idle, std::nullopt, std::nullopt, {});
+    EXPECT_EQ(alone.interfaceName, "wl\xEF\xBF\xBD\xEF\xBF\xBDn0");
     EXPECT_FALSE(alone.ssid);
     EXPECT_FALSE(alone.bssid);
     EXPECT_FALSE(alone.channel);

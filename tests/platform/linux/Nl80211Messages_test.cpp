@@ -23,7 +23,11 @@ AttributeBuilder bssAttributes() {
         .u16(NL80211_BSS_CAPABILITY, 0x0411)
         .put(NL80211_BSS_INFORMATION_ELEMENTS, {0, 3, 'a', 'b', 'c'})
         .put(NL80211_BSS_BEACON_IES, {0, 1, 'z'})
-        .u32(NL80211_BSS_STATUS, NL80211_BSS_STATUS_ASSOCIATED);
+        .u32(NL80211_BSS_STATUS, NL80211_BSS_STATUS_ASSOCIATED)
+        .u8(NL80211_BSS_SIGNAL_UNSPEC, 77)
+        .value(NL80211_BSS_LAST_SEEN_BOOTTIME, std::uint64_t{123'456'789'012})
+        .u32(NL80211_BSS_SEEN_MS_AGO, 420)
+        .put(NL80211_BSS_MLD_ADDR, {0x02, 0, 0, 0, 0x0A, 0});
     return bss;
 }
 
@@ -41,6 +45,10 @@ TEST(Nl80211MessagesTest, ScanEntryCarriesEveryField) {
     EXPECT_EQ(entry->capability, 0x0411);
     EXPECT_EQ(entry->elements, (ByteVector{0, 3, 'a', 'b', 'c'}));  // the latest elements, not the beacon's
     EXPECT_EQ(entry->status, std::uint32_t{NL80211_BSS_STATUS_ASSOCIATED});
+    EXPECT_EQ(entry->signalUnspec, 77);
+    EXPECT_EQ(entry->lastSeenBoottime, 123'456'789'012u);
+    EXPECT_EQ(entry->seenMsAgo, 420u);
+    EXPECT_EQ(entry->mldAddress, (MacAddress{0x02, 0, 0, 0, 0x0A, 0}));
 }
 
 TEST(Nl80211MessagesTest, ScanEntryFallsBackOnBeaconElements) {
@@ -51,6 +59,8 @@ TEST(Nl80211MessagesTest, ScanEntryFallsBackOnBeaconElements) {
     EXPECT_EQ(entry->elements, (ByteVector{0, 1, 'z'}));
     EXPECT_FALSE(entry->frequency);
     EXPECT_FALSE(entry->status);
+    EXPECT_FALSE(entry->lastSeenBoottime);
+    EXPECT_FALSE(entry->mldAddress);
 }
 
 TEST(Nl80211MessagesTest, BrokenScanEntriesAreRejected) {
@@ -104,7 +114,7 @@ AttributeBuilder stationMessage(const AttributeBuilder& rate, std::optional<std:
     if (signal) info.value(NL80211_STA_INFO_SIGNAL, *signal);
     info.nest(NL80211_STA_INFO_TX_BITRATE, rate);
     AttributeBuilder message;
-    message.u32(NL80211_ATTR_IFINDEX, 3).nest(NL80211_ATTR_STA_INFO, info);
+    message.u32(NL80211_ATTR_IFINDEX, 3).put(NL80211_ATTR_MAC, {0x02, 0, 0, 0, 0x0A, 0}).nest(NL80211_ATTR_STA_INFO, info);
     return message;
 }
 
@@ -127,6 +137,7 @@ TEST(Nl80211MessagesTest, StationRateAndPhyMode) {
         const auto reply = decodeStation(stationMessage(c.rate).bytes());
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->signal, -42);
+        EXPECT_EQ(reply->address, (MacAddress{0x02, 0, 0, 0, 0x0A, 0}));
         ASSERT_EQ(reply->txRateMbps.has_value(), c.mbps.has_value());
         if (c.mbps) {
             EXPECT_DOUBLE_EQ(*reply->txRateMbps, *c.mbps);

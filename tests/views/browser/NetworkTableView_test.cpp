@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+#include <array>
+
 #include "views/browser/BrowserFixture.hpp"
 
 namespace orvanescope {
@@ -171,13 +173,24 @@ TEST_F(NetworkTableViewTest, NarrowTablesScrollSidewaysAndTheHeaderScrollsAway) 
     EXPECT_EQ(horizontal->value(), sideways);
     EXPECT_NE(table.hitTest(QPoint(10, 5)).kind, NetworkTableView::Hit::Kind::header);
 
-    // Wide enough for the minimum: the cells with their margins fit the view, with no sideways scrolling.
+    // Wide enough for the minimum: the columns fill the table's width and only the cells' margins
+    // (with the vertical scroll bar's width, when it shows) scroll sideways.
     for (const int width : {1300, 1600, 2600}) {
-        table.resize(width, 400);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(horizontal->maximum(), 0) << width;
-        EXPECT_FALSE(horizontal->isVisible()) << width;
-        EXPECT_LE(table.columnLayout().paddedWidth(), table.viewport()->width() + 1e-6) << width;
+        SCOPED_TRACE(width);
+        for (const int height : {160, 2000}) {
+            table.resize(width, height);
+            QCoreApplication::processEvents();
+            const TableColumnLayout& layout = table.columnLayout();
+            EXPECT_DOUBLE_EQ(layout.totalWidth, width);
+            const double margins = layout.paddedWidth() - layout.totalWidth;
+            const int bar = table.verticalScrollBar()->isVisible() ? table.verticalScrollBar()->width() : 0;
+            EXPECT_EQ(table.verticalScrollBar()->isVisible(), height == 160);
+            EXPECT_EQ(horizontal->maximum(), static_cast<int>(std::ceil(margins)) + bar);
+            horizontal->setValue(horizontal->maximum());
+            // Scrolled to the end, the last cell's trailing margin ends at the viewport's edge.
+            EXPECT_NEAR(table.rowRect(0).right(), table.viewport()->width(), 1);
+            horizontal->setValue(0);
+        }
     }
 }
 
@@ -214,8 +227,29 @@ TEST_F(NetworkTableViewTest, PresetAndWidthChooseTheColumns) {
     EXPECT_TRUE(table.columnLayout().showBeacon);
     table.resize(2200, 460);
     EXPECT_TRUE(table.columnLayout().showStations);
-    // The columns are offered the view less the margins of the 17 cells.
-    EXPECT_DOUBLE_EQ(table.columnLayout().availableWidth, table.viewport()->width() - 17 * 8);
+    vm.setColumnPreset("Default");
+
+    // The columns are offered the table's whole width, scroll bar and cell margins included, so
+    // each optional column appears exactly at its threshold.
+    const struct {
+        int width;
+        bool snr, maxRate, bssLoad, stations, beacon;
+    } cases[] = {
+        {1349, false, false, false, false, false}, {1350, true, false, false, false, false},
+        {1500, true, true, false, false, false},   {1680, true, true, true, false, false},
+        {1880, true, true, true, true, false},     {2100, true, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        table.resize(c.width, 200);
+        QCoreApplication::processEvents();
+        const TableColumnLayout& layout = table.columnLayout();
+        ASSERT_TRUE(table.verticalScrollBar()->isVisible());
+        EXPECT_DOUBLE_EQ(layout.availableWidth, c.width);
+        EXPECT_EQ((std::array{layout.showSNR, layout.showMaxRate, layout.showBSSLoad, layout.showStations,
+                              layout.showBeacon}),
+                  (std::array{c.snr, c.maxRate, c.bssLoad, c.stations, c.beacon}));
+    }
 }
 
 TEST_F(NetworkTableViewTest, Screenshot) {

@@ -74,9 +74,9 @@ TEST_F(ToolbarTest, DemoLinkBadgesAndTheDemoBadge) {
     EXPECT_FALSE(vm.isDemoMode());
     EXPECT_TRUE(toolbar.demoBadge()->isHidden());
 
-    // The live link before any scan: no badges, the generation chip of the default standard.
+    // The live link before any scan: no badges, and no generation chip, as there is no link to name.
     EXPECT_TRUE(toolbar.linkText()->plainText().endsWith(QStringLiteral("|  Not Associated")));
-    EXPECT_EQ(texts(toolbar.telemetryBadges()), QStringList{QStringLiteral("Wi-Fi 6")});
+    EXPECT_TRUE(toolbar.telemetryBadges().isEmpty());
 }
 
 TEST_F(ToolbarTest, ButtonsFlipTheirFlagsAndPostTheirCommands) {
@@ -163,6 +163,42 @@ TEST_F(StatusBarTest, DemoBadgeAndRightHandStates) {
     static_cast<QAbstractButton*>(status.grantAccessButton())->click();
     EXPECT_EQ(authority->privacySettingsOpenings, 1);
     EXPECT_FALSE(status.locationPrompt()->isHidden());
+}
+
+TEST_F(StatusBarTest, WithoutAWiFiInterfaceNeitherBarShowsALink) {
+    ToolbarView toolbar{vm, nullptr};
+    vm.toggleDemoMode();
+    ASSERT_FALSE(vm.isDemoMode());
+    client->removeInterface();
+    scanner.performScan();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return scanner.scanCount() == 1; }));
+    EXPECT_FALSE(status.liveIndicator()->isHidden());
+    EXPECT_EQ(status.liveIndicator()->plainText(), QStringLiteral("No Wi-Fi interface"));
+    EXPECT_EQ(status.liveIndicator()->content().dotColor.color, NamedColor::gray);
+    EXPECT_TRUE(toolbar.telemetryBadges().isEmpty());
+    testing::saveScreenshot(status, QStringLiteral("status-bar-no-interface"));
+
+    // An adapter plugged in, associated: active again, and the chip names its generation.
+    InMemoryInterfaceState plugged;
+    plugged.interfaceName = "wlx00c0ca";
+    plugged.ssid = "home";
+    plugged.bssid = "02:00:00:00:02:00";
+    plugged.channel = PlatformChannel{149, 2, 3};
+    plugged.activePHYMode = 6;
+    client->setInterface(plugged);
+    scanner.performScan();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return scanner.scanCount() == 2; }));
+    EXPECT_EQ(status.liveIndicator()->plainText(), QStringLiteral("nl80211 Active (wlx00c0ca)"));
+    EXPECT_EQ(status.liveIndicator()->content().dotColor.color, NamedColor::green);
+    EXPECT_EQ(texts(toolbar.telemetryBadges()).back(), QStringLiteral("Wi-Fi 6"));
+
+    // Demo mode has its own link whatever the hardware.
+    client->removeInterface();
+    scanner.performScan();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return scanner.scanCount() == 3; }));
+    vm.setHideDemoBadges(true);
+    vm.toggleDemoMode();
+    EXPECT_EQ(status.liveIndicator()->plainText(), QStringLiteral("nl80211 Active (wlan0)"));
 }
 
 TEST_F(StatusBarTest, Screenshot) { testing::saveScreenshot(status, QStringLiteral("status-bar")); }

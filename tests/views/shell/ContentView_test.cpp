@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include <array>
+
 #include "app/OrvanescopeViewModel.hpp"
 #include "core/base/NotificationCenter.hpp"
 #include "core/base/NotificationNames.hpp"
@@ -133,6 +135,36 @@ TEST_F(ContentViewTest, RowWidthsFollowTheWindowWidthAndTheFlags) {
         }
         EXPECT_EQ(view.toolbar()->width(), c.width);
         EXPECT_EQ(view.statusBar()->width(), c.width);
+    }
+}
+
+TEST_F(ContentViewTest, TheTableShowsTheOptionalColumnsForTheWidthTheWindowLeavesIt) {
+    struct Case {
+        int width;
+        bool sidebar, inspector;
+        int shownOptional;  // SNR, Max Rate, BSS Load, Clients, Beacon: how many of them, in that order
+    };
+    const Case cases[] = {
+        {1000, true, true, 0},   {1440, true, true, 0},   {1440, false, false, 1}, {1920, true, true, 1},
+        {1920, false, false, 4}, {2400, true, true, 3},   {2400, false, false, 5},
+    };
+    ContentView view(environment({"orvanescope", "--demo"}));
+    view.show();
+    OrvanescopeViewModel& vm = view.viewModel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << (c.sidebar ? " with panels" : " without panels"));
+        vm.setSidebarVisible(c.sidebar);
+        vm.setInspectorVisible(c.inspector);
+        view.resize(c.width, 860);
+        QCoreApplication::processEvents();
+        const NetworkTableView& table = *view.table();
+        const TableColumnLayout& layout = table.columnLayout();
+        // The whole centre column, the vertical scroll bar's strip included.
+        EXPECT_EQ(table.width(), view.centre()->width());
+        EXPECT_DOUBLE_EQ(layout.availableWidth, table.width());
+        const std::array<bool, 5> shown{layout.showSNR, layout.showMaxRate, layout.showBSSLoad, layout.showStations,
+                                        layout.showBeacon};
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i)], i < c.shownOptional) << i;
     }
 }
 

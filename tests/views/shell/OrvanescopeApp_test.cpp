@@ -5,14 +5,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include <functional>
 
 #include "app/OrvanescopeViewModel.hpp"
 #include "support/CoreApplication.hpp"
+#include "views/browser/NetworkTableView.hpp"
+#include "views/browser/TableFilterBar.hpp"
 #include "views/shell/AboutOrvanescopeView.hpp"
 #include "views/shell/ShellFixture.hpp"
 
@@ -43,6 +47,35 @@ QStringList itemTitles(QMenu* menu) {
     return titles;
 }
 
+// Claims every key through the shortcut override of the object it watches. Under X11's key
+// bindings a line edit claims Ctrl+E ("end of line") and Ctrl+U this way; the offscreen platform's
+// bindings claim none of the menus' keys, so the tests put this on the search field.
+class ClaimEveryKey : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        event->accept();
+        return true;
+    }
+};
+
+// Counts the shortcut events that reach the action it watches, and keeps them from it.
+class ShortcutCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        ++count;
+        return true;
+    }
+};
+
+void pressShortcut(QWidget* target, const QKeySequence& shortcut) {
+    QTest::keyClick(target, shortcut[0].key(), shortcut[0].keyboardModifiers());
+}
+
 class OrvanescopeAppTest : public testing::ShellTest {
 protected:
     void SetUp() override {
@@ -61,6 +94,15 @@ protected:
         QAction* item = findItem(app->windows().at(window)->menuBar(), title);
         ASSERT_NE(item, nullptr) << title.toStdString();
         item->trigger();
+    }
+
+    // Makes the window the active one, as the user's first click or the launch does.
+    QMainWindow* activate(int index) const {
+        QMainWindow* window = app->windows().at(index);
+        window->activateWindow();
+        EXPECT_TRUE(testing::processEventsUntil([window] { return QApplication::activeWindow() == window; },
+                                                std::chrono::seconds(2)));
+        return window;
     }
 
     std::unique_ptr<OrvanescopeApp> app;
@@ -202,6 +244,58 @@ TEST_F(OrvanescopeAppTest, TheFirstWindowComesToTheFrontAfterLaunch) {
         [this] { return QApplication::activeWindow() == app->windows().at(1); }, std::chrono::seconds(2)));
     EXPECT_TRUE(testing::processEventsUntil(
         [this] { return QApplication::activeWindow() == app->windows().at(0); }, std::chrono::seconds(2)));
+}
+
+TEST_F(OrvanescopeAppTest, NoTextFieldHasFocusAtLaunchAndCtrlEExportsWhileTheSearchIsTyped) {
+    activate(0);
+    // The window opens with its table in focus, not the search field.
+    for (int index : {0, 1}) EXPECT_EQ(app->windows().at(index)->focusWidget(), content(index).table());
+    ASSERT_EQ(QApplication::focusWidget(), content(0).table());
+    QLineEdit* search = content(0).filterBar()->searchField();
+    ClaimEveryKey claim;
+    search->installEventFilter(&claim);
+
+    pressShortcut(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+E")));
+    // The command reaches every window, as the menu item does.
+    for (int index : {0, 1}) {
+        ASSERT_NE(content(index).exportSheet(), nullptr);
+        content(index).exportSheet()->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(content(0).exportSheet(), nullptr);
+
+    QTest::mouseClick(search, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), search);
+    QTest::keyClicks(search, QStringLiteral("Tarn"));
+    EXPECT_EQ(vm(0).searchText(), "Tarn");
+    pressShortcut(search, QKeySequence(QStringLiteral("Ctrl+E")));
+    EXPECT_NE(content(0).exportSheet(), nullptr);
+    EXPECT_EQ(vm(0).searchText(), "Tarn");
+}
+
+TEST_F(OrvanescopeAppTest, EveryMenuShortcutReachesItsItemWhileTheSearchFieldHasFocus) {
+    QMainWindow* window = activate(0);
+    QLineEdit* search = content(0).filterBar()->searchField();
+    ClaimEveryKey claim;
+    search->installEventFilter(&claim);
+    search->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), search);
+
+    int items = 0;
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (action->shortcut().isEmpty()) continue;
+            SCOPED_TRACE(action->shortcut().toString().toStdString());
+            ++items;
+            ShortcutCounter counter;
+            action->installEventFilter(&counter);
+            pressShortcut(search, action->shortcut());
+            EXPECT_EQ(counter.count, 1);
+            action->removeEventFilter(&counter);
+        }
+    }
+    EXPECT_EQ(items, 14);
+    EXPECT_EQ(QApplication::focusWidget(), search);
 }
 
 }  // namespace

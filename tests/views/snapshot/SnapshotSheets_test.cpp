@@ -93,8 +93,9 @@ TEST_F(SnapshotSheetTest, ExportPreviewFollowsFormatAndRedaction) {
                           Case{Format::text, false, "export-text"}, Case{Format::text, true, "export-text-redacted"}}) {
         choose(*picker, c.format == Format::json ? 1 : 0);
         if (redact->isChecked() != c.redacted) redact->click();
-        EXPECT_EQ(sheet.previewText().toStdString(), snapshotExportContent(snapshot, c.redacted, c.format)) << c.shot;
-        EXPECT_EQ(sheet.exportContent(), snapshotExportContent(snapshot, c.redacted, c.format)) << c.shot;
+        const std::string expected = snapshotExportContent(snapshot, c.redacted, c.format).text.value();
+        EXPECT_EQ(sheet.previewText().toStdString(), expected) << c.shot;
+        EXPECT_EQ(sheet.exportContent().text, expected) << c.shot;
         testing::saveScreenshot(sheet, QString::fromUtf8(c.shot));
     }
 }
@@ -110,7 +111,7 @@ TEST_F(SnapshotSheetTest, ExportCopyShowsItsConfirmationUntilTheFirstResetIsDue)
     EXPECT_EQ(copy->text(), QStringLiteral("Copy to Clipboard"));
 
     copy->click();
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), snapshot.exportJSON());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), snapshot.exportJSON().text.value());
     EXPECT_TRUE(sheet.copied());
     EXPECT_EQ(copy->text(), QStringLiteral("Copied!"));
     testing::saveScreenshot(sheet, QStringLiteral("export-copied"));
@@ -141,7 +142,7 @@ TEST_F(SnapshotSheetTest, ExportSaveWritesTheStateAtConfirmation) {
     sheet.saveToFile();
     sheet.setExportFormat(Format::json);
     files_.pending(q(target));
-    EXPECT_EQ(readFile(target), snapshot.redacted().exportJSON());
+    EXPECT_EQ(readFile(target), snapshot.redacted().exportJSON().text.value());
     EXPECT_TRUE(files_.asked[1].proposedName.endsWith(QStringLiteral(".txt")));
 
     // A second save replaces the file.
@@ -149,12 +150,47 @@ TEST_F(SnapshotSheetTest, ExportSaveWritesTheStateAtConfirmation) {
     files_.answers.push_back(q(target));
     sheet.saveToFile();
     EXPECT_TRUE(files_.asked[2].proposedName.endsWith(QStringLiteral(".json")));
-    EXPECT_EQ(readFile(target), snapshot.exportJSON());
+    EXPECT_EQ(readFile(target), snapshot.exportJSON().text.value());
 
     // A write that cannot happen (a folder stands there) is ignored and leaves the folder alone.
     files_.answers.push_back(q(folder_.path()));
     sheet.saveToFile();
     EXPECT_TRUE(fs::is_directory(folder_.path()));
+}
+
+TEST_F(SnapshotSheetTest, ExportThatCannotBeEncodedShowsWhyAndNeitherCopiesNorWrites) {
+    WiFiEnvironmentSnapshot snapshot = vm.createEnvironmentSnapshot();
+    snapshot.interfaceName = "wl\xFF" "an0";
+    WiFiSnapshotExportView sheet(snapshot);
+    sheet.setFileChooser(files_.chooser());
+    auto* copy = sheet.findChild<QPushButton*>(QStringLiteral("copyButton"));
+    auto* save = sheet.findChild<QPushButton*>(QStringLiteral("saveButton"));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(save, nullptr);
+    const fs::path target = write("kept.json", "the user's earlier snapshot\n");
+    QGuiApplication::clipboard()->setText(QStringLiteral("on the clipboard before"));
+
+    // The panel was opened on the text report, which encodes; the format changes before confirming.
+    sheet.saveToFile();
+    sheet.setExportFormat(Format::json);
+    const QString message = QStringLiteral("Could not encode the snapshot: interfaceName: not valid UTF-8");
+    EXPECT_EQ(sheet.previewText(), message);
+    files_.pending(q(target));
+    EXPECT_EQ(readFile(target), "the user's earlier snapshot\n");
+    EXPECT_FALSE(copy->isEnabled());
+    EXPECT_FALSE(save->isEnabled());
+    sheet.copyToClipboard();
+    EXPECT_FALSE(sheet.copied());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("on the clipboard before"));
+    testing::saveScreenshot(sheet, QStringLiteral("export-cannot-encode"));
+
+    // Masking keeps the interface name; the text report still copies.
+    sheet.setRedacted(false);
+    EXPECT_EQ(sheet.previewText(), message);
+    sheet.setExportFormat(Format::text);
+    EXPECT_TRUE(copy->isEnabled());
+    copy->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), sheet.previewText());
 }
 
 TEST_F(SnapshotSheetTest, CompareStartsWithTheLiveScanAndTheEmptyState) {
@@ -183,14 +219,14 @@ TEST_F(SnapshotSheetTest, CompareStartsWithTheLiveScanAndTheEmptyState) {
     // The sample scenario is offered once its before file exists, and sets only the baseline without an after file.
     WiFiEnvironmentSnapshot before = live;
     before.accessPoints.erase(before.accessPoints.begin());
-    write("before.json", before.exportJSON());
+    write("before.json", before.exportJSON().text.value());
     sheet.setSampleScenarioPaths(folder_ / "before.json", folder_ / "after.json");
     auto* sample = sheet.findChild<QPushButton*>(QStringLiteral("sampleScenarioButton"));
     ASSERT_TRUE(sample->isVisible());
     sample->click();
     ASSERT_TRUE(sheet.diff().has_value());
     // The file keeps whole seconds of the capture time; compare what it carries.
-    EXPECT_EQ(sheet.state().baseSnapshot->exportJSON(), before.exportJSON());
+    EXPECT_EQ(sheet.state().baseSnapshot->exportJSON().text, before.exportJSON().text.value());
     EXPECT_EQ(sheet.state().compSnapshot, live);
     EXPECT_EQ(sheet.diff()->addedCount(), 1);
     EXPECT_TRUE(sheet.findChild<QPushButton*>(QStringLiteral("copyReportButton"))->isVisible());
@@ -210,7 +246,7 @@ TEST_F(SnapshotSheetTest, CompareTwoFilesWithTheFilterAndTheLiveScan) {
                           row("AA:00:00:00:00:03", -56, 40), row("AA:00:00:00:00:04", -50, 44)};
     after.issues = {{"INFO", "Legacy rates", "Basic rates below 12 Mbps are enabled."},
                     {"critical", "Open network nearby", "An unencrypted network shares the channel."}};
-    files_.answers = {q(write("before.json", before.exportJSON())), q(write("after.json", after.exportJSON()))};
+    files_.answers = {q(write("before.json", before.exportJSON().text.value())), q(write("after.json", after.exportJSON().text.value()))};
 
     const WiFiEnvironmentSnapshot live = vm.createEnvironmentSnapshot();
     WiFiSnapshotCompareView sheet(live, std::nullopt);
@@ -297,7 +333,7 @@ TEST_F(SnapshotSheetTest, CompareReportsABadFileAndKeepsTheSide) {
     sheet.loadSnapshotFile(Side::base);
     sheet.useLiveScan();
     EXPECT_EQ(error->text(), message);
-    files_.answers = {q(write("good.json", live.exportJSON()))};
+    files_.answers = {q(write("good.json", live.exportJSON().text.value()))};
     sheet.loadSnapshotFile(Side::base);
     EXPECT_FALSE(error->isVisible());
 }

@@ -10,10 +10,10 @@
 
 #include "app/SystemWiFiClient.hpp"
 #include "app/WiFiScannerService.hpp"
-#include "app/shell/FirstPaintProbe.hpp"
-#include "app/shell/StartupGuard.hpp"
 #include "views/common/Fonts.hpp"
+#include "views/shell/FirstPaintProbe.hpp"
 #include "views/shell/OrvanescopeApp.hpp"
+#include "views/shell/StartupGuard.hpp"
 
 #ifndef ORVANESCOPE_VERSION
 #define ORVANESCOPE_VERSION ""

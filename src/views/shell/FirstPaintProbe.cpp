@@ -1,4 +1,4 @@
-#include "app/shell/FirstPaintProbe.hpp"
+#include "views/shell/FirstPaintProbe.hpp"
 
 #include <QCoreApplication>
 #include <QEvent>

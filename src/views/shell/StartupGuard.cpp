@@ -1,4 +1,4 @@
-#include "app/shell/StartupGuard.hpp"
+#include "views/shell/StartupGuard.hpp"
 
 #include <QString>
 #include <QtGlobal>

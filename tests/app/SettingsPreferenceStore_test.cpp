@@ -1,0 +1,155 @@
+#include "app/SettingsPreferenceStore.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QSettings>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.hpp"
+
+namespace orvanescope {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+QString q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+long lineCount(const std::string& text) { return static_cast<long>(std::count(text.begin(), text.end(), '\n')); }
+
+class SettingsPreferenceStoreTest : public ::testing::Test {
+protected:
+    testing::TempFolder folder_{"settings-store"};
+    fs::path file_ = folder_ / "Orvanescope.conf";
+};
+
+TEST_F(SettingsPreferenceStoreTest, AFifoIsLeftAloneAndTheSessionRunsOnTheDefaults) {
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+    ::testing::internal::CaptureStderr();
+    // Opening a FIFO for reading waits for a writer: if the store does, this test opens one to set it free.
+    auto made = std::async(std::launch::async, [&] { return std::make_unique<SettingsPreferenceStore>(q(file_)); });
+    if (made.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        const int writer = ::open(file_.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        made.wait();
+        ADD_FAILURE() << "the store waited on the FIFO";
+    }
+    const std::unique_ptr<SettingsPreferenceStore> store = made.get();
+    const std::string warned = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lineCount(warned), 1) << warned;
+    EXPECT_NE(warned.find(file_.string() + " is not used (not a regular file)"), std::string::npos) << warned;
+
+    // Defaults, and what the user changes lasts for the session without touching the FIFO.
+    EXPECT_EQ(store->settings(), nullptr);
+    EXPECT_FALSE(store->contains(preference_keys::band));
+    store->setText(preference_keys::band, "6 GHz");
+    store->setBoolean(preference_keys::sidebarVisible, false);
+    store->sync();
+    EXPECT_EQ(store->text(preference_keys::band), "6 GHz");
+    EXPECT_EQ(store->boolean(preference_keys::sidebarVisible), false);
+    struct stat info {};
+    ASSERT_EQ(::lstat(file_.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(filesIn(folder_.path()), std::vector<fs::path>{file_});
+}
+
+TEST_F(SettingsPreferenceStoreTest, AnUnreadableFileIsKeptAsideWholeBeforeAFreshOneIsWritten) {
+    {  // The user's settings, as the store writes them.
+        QSettings writer(q(file_), QSettings::IniFormat);
+        writer.setValue("orvanescope.pref.band", "5 GHz");
+        writer.setValue("orvanescope.pref.orgMode", "Organize Networks By Vendor");
+        writer.setValue("orvanescope.pref.security", "WPA2, WPA3");
+    }
+    const std::string written = testing::TempFolder::read(file_);
+    const auto spoiled = [&](const std::string& line) {
+        // The stray line between the first key and the others.
+        std::string text = written;
+        text.insert(text.find('\n', text.find("band")) + 1, line);
+        return text;
+    };
+    struct Case {
+        const char* label;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"unmatched quote", spoiled("note=\"remember\n"), "(line 3: a quoted value does not end on its line)"},
+        {"binary junk", spoiled("\x7F" "ELF\x02\x01\x01\0\0\"\n"s), "(holds a NUL byte)"},
+        {"unclosed section", spoiled("[Extra\n"), "(not an INI text)"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder_.path());
+        fs::create_directories(folder_.path());
+        folder_.write(file_.filename(), c.text);
+
+        ::testing::internal::CaptureStderr();
+        {
+            SettingsPreferenceStore store(q(file_));
+            EXPECT_FALSE(store.contains(preference_keys::band)) << c.label;
+            store.setText(preference_keys::detailMode, "Advanced Details");
+            store.sync();
+        }
+        const std::string warned = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lineCount(warned), 1) << warned;
+        EXPECT_NE(warned.find(c.reason), std::string::npos) << warned;
+
+        // Beside the fresh file, the old one under a ".bad" name, byte for byte.
+        const std::vector<fs::path> files = filesIn(folder_.path());
+        ASSERT_EQ(files.size(), 2u) << c.label;
+        EXPECT_EQ(files[0], file_);
+        const fs::path& aside = files[1];
+        EXPECT_EQ(aside.extension(), ".bad");
+        EXPECT_EQ(aside.string().rfind(file_.string() + ".", 0), 0u) << aside;
+        EXPECT_NE(warned.find("kept whole as " + aside.string()), std::string::npos) << warned;
+        EXPECT_EQ(testing::TempFolder::read(aside), c.text) << c.label;
+        EXPECT_EQ(QSettings(q(file_), QSettings::IniFormat).allKeys(), QStringList{"orvanescope.pref.detailMode"});
+    }
+
+    // A second bad file in the same second takes a name of its own; the first stays.
+    const fs::path first = filesIn(folder_.path())[1];
+    folder_.write(file_.filename(), "a=\"b\n");
+    ::testing::internal::CaptureStderr();
+    { SettingsPreferenceStore store(q(file_)); }
+    ::testing::internal::GetCapturedStderr();
+    // Nothing was written this time, so two files are left: both kept aside.
+    const std::vector<fs::path> files = filesIn(folder_.path());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_NE(std::find(files.begin(), files.end(), first), files.end());
+    for (const fs::path& file : files) EXPECT_EQ(file.extension(), ".bad") << file;
+    EXPECT_EQ(testing::TempFolder::read(first), cases[2].text);
+}
+
+TEST_F(SettingsPreferenceStoreTest, AReadableFileIsReadAndKeptWithoutAWord) {
+    folder_.write(file_.filename(), "[General]\norvanescope.pref.band=5 GHz\nother=\"kept; as is\"\n");
+    ::testing::internal::CaptureStderr();
+    {
+        SettingsPreferenceStore store(q(file_));
+        EXPECT_EQ(store.text(preference_keys::band), "5 GHz");
+        store.setBoolean(preference_keys::sidebarVisible, false);
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    QSettings reread(q(file_), QSettings::IniFormat);
+    EXPECT_EQ(reread.value("other").toString(), QStringLiteral("kept; as is"));
+    EXPECT_EQ(filesIn(folder_.path()).size(), 1u);
+    // The user's store is the file QSettings names for the organisation and application.
+    EXPECT_EQ(userPreferencesPath(), QSettings(QStringLiteral("Orvanescope"), QStringLiteral("Orvanescope")).fileName());
+}
+
+}  // namespace
+}  // namespace orvanescope
