@@ -21,8 +21,8 @@ PillButton::PillButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 PillButton::PillButton(PillContent content, PillStyle style, QWidget* parent) : PillButton(parent) {
-    content_ = std::move(content);
     style_ = style;
+    setContent(std::move(content));
 }
 
 void PillButton::setContent(PillContent content) {
