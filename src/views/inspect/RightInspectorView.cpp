@@ -286,7 +286,8 @@ QWidget* RightInspectorView::summaryTab() {
     };
     signalValue_ = new ValueUnitLabel(QStringLiteral("dBm"), metrics);
     snrValue_ = new ValueUnitLabel(QStringLiteral("dB"), metrics);
-    qualityWord_ = new ElidedLabel({}, systemFont(11, FontWeight::semibold), {NamedColor::green}, metrics);
+    qualityWord_ = new ElidedLabel({}, systemFont(11, FontWeight::semibold), {NamedColor::green}, metrics,
+                                   TextSource::fixed);
     metricColumn("SIGNAL", signalValue_, Qt::AlignLeft);
     row->addWidget(makeVerticalDivider(28, metrics), 0, Qt::AlignVCenter);
     metricColumn("SNR", snrValue_, Qt::AlignLeft);
@@ -303,7 +304,8 @@ QWidget* RightInspectorView::summaryTab() {
         auto* bssidRow = new QWidget(tab);
         auto* line = new QHBoxLayout(bssidRow);
         line->setContentsMargins(0, 2, 0, 2);
-        line->addWidget(new ElidedLabel(QStringLiteral("BSSID"), systemFont(11), {NamedColor::secondary}, bssidRow));
+        line->addWidget(new ElidedLabel(QStringLiteral("BSSID"), systemFont(11), {NamedColor::secondary}, bssidRow,
+                                        TextSource::fixed));
         line->addStretch(1);
         summaryBSSID_ = new ElidedLabel({}, systemFont(10, FontWeight::medium, true), {NamedColor::primary}, bssidRow);
         line->addWidget(summaryBSSID_);
@@ -470,10 +472,10 @@ void RightInspectorView::refreshTelemetry(const WiFiAccessPoint& ap) {
         line->setContentsMargins(0, 0, 0, 0);
         line->setAlignment(Qt::AlignTop);
         auto* id = new ElidedLabel(toQString(elementIdLabel(element.id)), systemFont(9, FontWeight::regular, true),
-                                   {NamedColor::secondary}, row);
+                                   {NamedColor::secondary}, row, TextSource::fixed);
         id->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         auto* title = new ElidedLabel(toQString(element.title), systemFont(10, FontWeight::semibold),
-                                      {NamedColor::primary}, row);
+                                      {NamedColor::primary}, row, TextSource::fixed);
         auto* details = new ElidedLabel(toQString(element.details), systemFont(9, FontWeight::regular, true),
                                         {NamedColor::tertiary}, row);
         details->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
