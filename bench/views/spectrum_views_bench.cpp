@@ -51,7 +51,7 @@ void BM_Spectrum245HitTest(benchmark::State& state) {
     for (auto _ : state) {
         const SpectrumTrapezoidLayout layout = spectrumTrapezoidLayout(kWidth, kHeight);
         const auto shapes = rfTrapezoids(layout, list, selected);
-        benchmark::DoNotOptimize(spectrumHitTest(shapes, layout, {kWidth / 2.0, 10}));
+        benchmark::DoNotOptimize(spectrumHitTest(shapes, layout.baseline, {kWidth / 2.0, 10}));
     }
 }
 BENCHMARK(BM_Spectrum245HitTest)->Unit(benchmark::kMillisecond);

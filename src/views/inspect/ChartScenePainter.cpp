@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -54,8 +55,10 @@ QPen pen(const QColor& color, double width, const std::optional<ChartDash>& dash
     QPen result(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     result.setMiterLimit(kMiterLimit);
     if (dash && width > 0) {
-        // Qt measures a dash pattern in pen widths.
-        result.setDashPattern({dash->on / width, dash->off / width});
+        // Qt measures a dash pattern in pen widths, and a pen thinner than a
+        // pixel still counts as one pixel wide.
+        const double unit = std::max(width, 1.0);
+        result.setDashPattern({dash->on / unit, dash->off / unit});
         result.setDashOffset(0);
     }
     return result;
@@ -178,6 +181,9 @@ const ChartMetrics& qtChartMetrics() {
     static const ChartMetrics metrics{
         [](const ChartFont& font) { return QFontMetricsF(chartFont(font)).height(); },
         [](double size) { return symbolExtent(size); },
+        [](const ChartFont& font, std::string_view text) {
+            return QFontMetricsF(chartFont(font)).horizontalAdvance(toQString(text));
+        },
     };
     return metrics;
 }

@@ -15,6 +15,7 @@
 #include "views/common/QtText.hpp"
 #include "views/common/RoundedPanel.hpp"
 #include "views/common/Symbols.hpp"
+#include "views/inspect/ChartScenePainter.hpp"
 #include "views/inspect/SignalSampleTableView.hpp"
 
 namespace orvanescope {
@@ -247,7 +248,7 @@ void SignalTimelineChart::setWindowDuration(double seconds) {
 
 TimelineChart SignalTimelineChart::currentChart() const {
     return timelineChart(vm_.filteredAccessPoints(), vm_.selectedAPId(), Clock::now(), windowDurationSeconds_,
-                         width(), height());
+                         width(), height(), qtChartMetrics());
 }
 
 void SignalTimelineChart::paintEvent(QPaintEvent*) {
@@ -258,9 +259,10 @@ void SignalTimelineChart::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), kPaneBackground);
 
     const TimelineGeometry& g = chart.geometry;
-    // Qt counts a dash pattern in pen widths: 2 on, 3 off at width 0.5.
+    // Qt counts a dash pattern in pen widths, and a pen under a pixel wide as
+    // one pixel: 2 on, 3 off in pixels.
     QPen gridPen(QColor(255, 255, 255, 31), 0.5);
-    gridPen.setDashPattern({4, 6});
+    gridPen.setDashPattern({2, 3});
     gridPen.setCapStyle(Qt::FlatCap);
     painter.setFont(systemFont(9, FontWeight::medium, true));
     for (const TimelineGridLine& line : chart.grid) {

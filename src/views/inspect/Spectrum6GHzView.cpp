@@ -4,20 +4,25 @@
 
 #include "app/OrvanescopeViewModel.hpp"
 #include "views/inspect/ChartScenePainter.hpp"
-#include "views/inspect/InspectWidgets.hpp"
 
 namespace orvanescope {
 
-Spectrum6GHzView::Spectrum6GHzView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
-    setPalette(darkSurfacePalette(palette()));
-    connect(&vm_, &OrvanescopeViewModel::filteredAccessPointsChanged, this, qOverload<>(&QWidget::update));
+Spectrum6GHzView::Spectrum6GHzView(OrvanescopeViewModel& vm, QWidget* parent) : SpectrumChartView(vm, parent) {}
+
+std::vector<SpectrumAccessPointShape> Spectrum6GHzView::currentShapes() const {
+    return spectrum6Shapes(spectrum6GHzLayout(width(), height()), vm_.filteredAccessPoints(), vm_.selectedAPId());
 }
+
+double Spectrum6GHzView::currentBaseline() const { return spectrum6GHzLayout(width(), height()).baseline; }
 
 void Spectrum6GHzView::paintEvent(QPaintEvent*) {
     const Spectrum6GHzLayout layout = spectrum6GHzLayout(width(), height());
-    QPainter painter(this);
     const bool showsEmptyState = showsSpectrum6EmptyState(vm_.filteredAccessPoints());
-    paintChartScene(painter, spectrum6GHzScene(layout, showsEmptyState, qtChartMetrics()), palette());
+    QPainter painter(this);
+    paintChartScene(painter,
+                    spectrum6GHzScene(layout, currentShapes(), selectedChannelIn(WiFiBand::six), showsEmptyState,
+                                      qtChartMetrics()),
+                    palette());
 }
 
 }  // namespace orvanescope

@@ -3,18 +3,12 @@
 // filtered access point; a click on one selects it for the whole window. The
 // widget keeps no state: it asks the chart geometry what to draw on each paint.
 
-#include <QWidget>
-
-#include <optional>
-#include <string>
-
 #include "core/inspect/SpectrumTrapezoidChart.hpp"
+#include "views/inspect/SpectrumChartView.hpp"
 
 namespace orvanescope {
 
-class OrvanescopeViewModel;
-
-class SpectrumTrapezoidView : public QWidget {
+class SpectrumTrapezoidView : public SpectrumChartView {
     Q_OBJECT
 public:
     static constexpr const auto& dbmLevels = kSpectrumDbmLevels;
@@ -25,15 +19,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    // The BSSID of the topmost access point under a point.
-    std::optional<std::string> accessPointAt(QPointF point) const;
-
-    OrvanescopeViewModel& vm_;
-    std::optional<std::string> pressed_;  // like a button: release over the same shape to select
+    std::vector<SpectrumAccessPointShape> currentShapes() const override;
+    double currentBaseline() const override;
 };
 
 }  // namespace orvanescope
