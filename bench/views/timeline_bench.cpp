@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CampusSurvey.hpp"
+#include "ScannedSurvey.hpp"
 #include "app/LocationPermissionService.hpp"
 #include "app/OrvanescopeViewModel.hpp"
 #include "app/WiFiScannerService.hpp"
@@ -118,6 +119,41 @@ void BM_PaintSampleTable(benchmark::State& state) {
     for (auto _ : state) repaint(view, image);
 }
 BENCHMARK(BM_PaintSampleTable)->Unit(benchmark::kMillisecond);
+
+// A repaint of the whole view (header and chart, 5 minute window) after a
+// publication, over a survey made by the scan pass with 100-sample histories.
+void BM_RepaintTimelineScanned(benchmark::State& state) {
+    OrvanescopeViewModel& vm = bench::scannedBed(static_cast<std::size_t>(state.range(0))).vm;
+    vm.setSelectedAPId(vm.filteredAccessPoints().front().bssid);
+    SignalStrengthTimelineView view(vm, nullptr);
+    view.resize(1440, 300);
+    view.show();
+    view.windowPicker()->setCurrentIndex(2);
+    emit view.windowPicker()->activated(2);
+    QCoreApplication::processEvents();
+    QImage image(1440, 300, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        emit vm.filteredAccessPointsChanged();
+        repaint(view, image);
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " access points");
+}
+BENCHMARK(BM_RepaintTimelineScanned)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same view painted again with nothing changed.
+void BM_ExposeTimelineScanned(benchmark::State& state) {
+    OrvanescopeViewModel& vm = bench::scannedBed(static_cast<std::size_t>(state.range(0))).vm;
+    SignalStrengthTimelineView view(vm, nullptr);
+    view.resize(1440, 300);
+    view.show();
+    view.windowPicker()->setCurrentIndex(2);
+    emit view.windowPicker()->activated(2);
+    QCoreApplication::processEvents();
+    QImage image(1440, 300, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) repaint(view, image);
+    state.SetLabel(std::to_string(state.range(0)) + " access points");
+}
+BENCHMARK(BM_ExposeTimelineScanned)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvanescope
