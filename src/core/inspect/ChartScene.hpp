@@ -155,6 +155,18 @@ void placeSelectedChannel(std::vector<AxisChannel>& axis, AxisChannel selected);
 void appendChannelAxis(ChartScene& scene, const std::vector<AxisChannel>& channels, double baseline, double labelRow,
                        const ChartMetrics& metrics);
 
+// The space a label takes on the chart.
+struct LabelBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// Which labels find room: taken in `order` (indices into boxes), each one that
+// overlaps no label kept before it is kept; the others are left out.
+std::vector<bool> labelsWithRoom(std::span<const LabelBox> boxes, std::span<const std::size_t> order);
+
 // Centres for labels of one height stacked along y, none overlapping another:
 // each wants to sit at desired[i]. The labels keep the order of their wishes
 // (ties in the order given) and move as little as they can, all within

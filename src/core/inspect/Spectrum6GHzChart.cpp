@@ -1,6 +1,7 @@
 #include "core/inspect/Spectrum6GHzChart.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/base/NumberText.hpp"
 #include "core/inspect/SignalScale.hpp"
@@ -69,10 +70,9 @@ bool showsSpectrum6EmptyState(const std::vector<WiFiAccessPoint>& filteredAccess
                         [](const WiFiAccessPoint& ap) { return ap.band == WiFiBand::six; });
 }
 
-ChartScene spectrum6GHzScene(const Spectrum6GHzLayout& layout, const std::vector<SpectrumAccessPointShape>& shapes,
-                             std::optional<int> selectedChannel6, bool showsEmptyState, const ChartMetrics& metrics) {
+ChartScene spectrum6GHzFrame(const Spectrum6GHzLayout& layout, const ChartMetrics& metrics) {
     ChartScene scene;
-    scene.reserve(140 + shapes.size() * 4);
+    scene.reserve(60);
     scene.emplace_back(ChartRect{{layout.w / 2, layout.h / 2}, layout.w, layout.h, Tint{NamedColor::black, 0.85}});
 
     const double pw = layout.plotWidth;
@@ -87,7 +87,13 @@ ChartScene spectrum6GHzScene(const Spectrum6GHzLayout& layout, const std::vector
 
     scene.emplace_back(ChartText{kSpectrum6Title, {layout.plotCenterX, 46}, {14, FontWeight::bold, false},
                                  Tint{NamedColor::purple, 0.38}, {}});
+    return scene;
+}
 
+ChartScene spectrum6GHzContent(const Spectrum6GHzLayout& layout, const std::vector<SpectrumAccessPointShape>& shapes,
+                               std::optional<int> selectedChannel6, bool showsEmptyState, const ChartMetrics& metrics) {
+    ChartScene scene;
+    scene.reserve(80 + shapes.size() * 4);
     std::vector<AxisChannel> axis;
     axis.reserve(kSpectrumChannels6.size() + 1);
     for (std::size_t i = 0; i < kSpectrumChannels6.size(); ++i) {
@@ -105,7 +111,7 @@ ChartScene spectrum6GHzScene(const Spectrum6GHzLayout& layout, const std::vector
     }
     appendChannelAxis(scene, axis, layout.baseline, layout.labelRow, metrics);
 
-    for (const SpectrumAccessPointShape& shape : shapes) appendAccessPointShape(scene, shape, layout.baseline);
+    appendAccessPointShapes(scene, shapes, layout.baseline, metrics);
 
     if (showsEmptyState) {
         constexpr double kSpacing = 6;
@@ -122,6 +128,14 @@ ChartScene spectrum6GHzScene(const Spectrum6GHzLayout& layout, const std::vector
                                      Tint{NamedColor::secondary},
                                      {}});
     }
+    return scene;
+}
+
+ChartScene spectrum6GHzScene(const Spectrum6GHzLayout& layout, const std::vector<SpectrumAccessPointShape>& shapes,
+                             std::optional<int> selectedChannel6, bool showsEmptyState, const ChartMetrics& metrics) {
+    ChartScene scene = spectrum6GHzFrame(layout, metrics);
+    ChartScene content = spectrum6GHzContent(layout, shapes, selectedChannel6, showsEmptyState, metrics);
+    scene.insert(scene.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
     return scene;
 }
 

@@ -65,7 +65,16 @@ std::vector<SpectrumAccessPointShape> spectrum6Shapes(const Spectrum6GHzLayout& 
                                                       const std::vector<WiFiAccessPoint>& accessPoints,
                                                       const std::optional<std::string>& selectedAPId);
 
-// The whole chart, back to front. `selectedChannel6` is the channel of the
+// The layers that depend on the pane's size alone: background, header, dBm
+// grid and title.
+ChartScene spectrum6GHzFrame(const Spectrum6GHzLayout& layout, const ChartMetrics& metrics = {});
+// What goes over the frame: the channel axis, the access points and the
+// empty-state message.
+ChartScene spectrum6GHzContent(const Spectrum6GHzLayout& layout, const std::vector<SpectrumAccessPointShape>& shapes,
+                               std::optional<int> selectedChannel6, bool showsEmptyState,
+                               const ChartMetrics& metrics = {});
+
+// The whole chart, back to front (the frame, then the content). `selectedChannel6` is the channel of the
 // window's selected access point when that is in the 6 GHz band, highlighted
 // on the axis (between the listed channels when it is not listed).
 ChartScene spectrum6GHzScene(const Spectrum6GHzLayout& layout, const std::vector<SpectrumAccessPointShape>& shapes,

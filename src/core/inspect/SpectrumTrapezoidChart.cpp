@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/base/NumberText.hpp"
 #include "core/inspect/SignalScale.hpp"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double kLastPosition5 = static_cast<double>(kSpectrumChannels5.size() - 1);
 constexpr double kLabelTopClamp = 6;  // below topMargin, so a label never climbs into the header
+constexpr ChartFont kNameFont{9, FontWeight::semibold, false};
 
 ChartText number(int value, ChartPoint center, ChartFont font, ChartPaint color) {
     return ChartText{formatInt(value), center, font, color, std::nullopt};
@@ -241,7 +243,8 @@ std::vector<SpectrumAccessPointShape> rfTrapezoids(const SpectrumTrapezoidLayout
     return shapes;
 }
 
-void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& shape, double baseline) {
+void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& shape, double baseline,
+                            bool withLabel) {
     const TrapezoidGeometry& g = shape.geometry;
     // A bar below the baseline (a signal under −90 dBm) would be drawn upside down; it is left out.
     if (g.slotBar && g.slotBar->height > 0) {
@@ -252,8 +255,33 @@ void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& s
         ChartLine{{g.centerX, g.peak}, {g.centerX, baseline}, withOpacity(shape.color, 0.4), 1, ChartDash{3, 3}});
     scene.emplace_back(ChartPolygon{g.outline(baseline), withOpacity(shape.color, shape.isSelected ? 0.35 : 0.12),
                                     shape.color, shape.isSelected ? 2.5 : 1.2});
-    scene.emplace_back(
-        ChartText{shape.displayName, g.label, {9, FontWeight::semibold, false}, shape.color, g.labelMaxWidth});
+    if (withLabel) {
+        scene.emplace_back(ChartText{shape.displayName, g.label, kNameFont, shape.color, g.labelMaxWidth});
+    }
+}
+
+std::vector<bool> nameLabelsWithRoom(const std::vector<SpectrumAccessPointShape>& shapes, const ChartMetrics& metrics) {
+    const double height = metrics.lineHeight(kNameFont);
+    std::vector<LabelBox> boxes;
+    boxes.reserve(shapes.size());
+    std::vector<std::size_t> order;
+    order.reserve(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const TrapezoidGeometry& g = shapes[i].geometry;
+        const double width = std::min(metrics.textWidth(kNameFont, shapes[i].displayName), g.labelMaxWidth);
+        boxes.push_back({g.label.x - width / 2, g.label.y - height / 2, g.label.x + width / 2, g.label.y + height / 2});
+        if (shapes[i].isSelected) order.push_back(i);
+    }
+    for (std::size_t i = shapes.size(); i-- > 0;) {
+        if (!shapes[i].isSelected) order.push_back(i);
+    }
+    return labelsWithRoom(boxes, order);
+}
+
+void appendAccessPointShapes(ChartScene& scene, const std::vector<SpectrumAccessPointShape>& shapes, double baseline,
+                             const ChartMetrics& metrics) {
+    const std::vector<bool> labelled = nameLabelsWithRoom(shapes, metrics);
+    for (std::size_t i = 0; i < shapes.size(); ++i) appendAccessPointShape(scene, shapes[i], baseline, labelled[i]);
 }
 
 std::optional<std::size_t> spectrumHitTest(const std::vector<SpectrumAccessPointShape>& shapes, double baseline,
@@ -289,19 +317,34 @@ void yAxisGrid(ChartScene& scene, double plotWidth, double plotHeight, double le
     }
 }
 
-ChartScene spectrumTrapezoidScene(const SpectrumTrapezoidLayout& layout,
-                                  const std::vector<SpectrumAccessPointShape>& shapes,
-                                  std::optional<int> selectedChannel5, const ChartMetrics& metrics) {
+ChartScene spectrumTrapezoidFrame(const SpectrumTrapezoidLayout& layout, const ChartMetrics& metrics) {
     ChartScene scene;
-    scene.reserve(160 + shapes.size() * 4);
+    scene.reserve(80);
     scene.emplace_back(ChartRect{{layout.w / 2, layout.h / 2}, layout.w, layout.h, Tint{NamedColor::black, 0.85}});
     bandHeaders(scene, layout, metrics);
     yAxisGrid(scene, layout.plotWidth, layout.plotHeight, layout.leftMargin, layout.rightMargin, layout.topMargin);
     scene.emplace_back(ChartLine{{layout.splitX, layout.topMargin}, {layout.splitX, layout.baseline},
                                  Tint{NamedColor::cyan, 0.4}, 1, ChartDash{4, 4}});
     bandWatermarks(scene, layout);
+    return scene;
+}
+
+ChartScene spectrumTrapezoidContent(const SpectrumTrapezoidLayout& layout,
+                                    const std::vector<SpectrumAccessPointShape>& shapes,
+                                    std::optional<int> selectedChannel5, const ChartMetrics& metrics) {
+    ChartScene scene;
+    scene.reserve(100 + shapes.size() * 4);
     xAxisChannels(scene, layout, selectedChannel5, metrics);
-    for (const SpectrumAccessPointShape& shape : shapes) appendAccessPointShape(scene, shape, layout.baseline);
+    appendAccessPointShapes(scene, shapes, layout.baseline, metrics);
+    return scene;
+}
+
+ChartScene spectrumTrapezoidScene(const SpectrumTrapezoidLayout& layout,
+                                  const std::vector<SpectrumAccessPointShape>& shapes,
+                                  std::optional<int> selectedChannel5, const ChartMetrics& metrics) {
+    ChartScene scene = spectrumTrapezoidFrame(layout, metrics);
+    ChartScene content = spectrumTrapezoidContent(layout, shapes, selectedChannel5, metrics);
+    scene.insert(scene.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
     return scene;
 }
 

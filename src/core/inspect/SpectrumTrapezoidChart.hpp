@@ -134,15 +134,34 @@ std::optional<std::size_t> spectrumHitTest(const std::vector<SpectrumAccessPoint
                                            ChartPoint point);
 
 // One access point, back to front: slot bar, dashed centre line, fill,
-// outline, name label.
-void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& shape, double baseline);
+// outline, and the name label when it has room.
+void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& shape, double baseline,
+                            bool withLabel = true);
+
+// Which shapes' name labels are drawn: a label that would overlap another is
+// left out, the selected access point's first kept, then the topmost (later
+// in the list) before those under it. A label is as wide as its name, at
+// most its maximum width, and a line of 9 semibold high.
+std::vector<bool> nameLabelsWithRoom(const std::vector<SpectrumAccessPointShape>& shapes, const ChartMetrics& metrics);
+
+// Appends the access points over the rest of a chart, in list order.
+void appendAccessPointShapes(ChartScene& scene, const std::vector<SpectrumAccessPointShape>& shapes, double baseline,
+                             const ChartMetrics& metrics);
 
 // The dBm grid of both spectrum charts: a dashed line per level across the
 // plot and the level at either end.
 void yAxisGrid(ChartScene& scene, double plotWidth, double plotHeight, double leftMargin, double rightMargin,
                double topMargin);
 
-// The whole chart, back to front. `selectedChannel5` is the channel of the
+// The layers that depend on the pane's size alone: background, band headers,
+// dBm grid, split line and watermarks.
+ChartScene spectrumTrapezoidFrame(const SpectrumTrapezoidLayout& layout, const ChartMetrics& metrics = {});
+// What goes over the frame: both channel axes and the access points.
+ChartScene spectrumTrapezoidContent(const SpectrumTrapezoidLayout& layout,
+                                    const std::vector<SpectrumAccessPointShape>& shapes,
+                                    std::optional<int> selectedChannel5, const ChartMetrics& metrics = {});
+
+// The whole chart, back to front (the frame, then the content). `selectedChannel5` is the channel of the
 // window's selected access point (its fallback included) when that is in the
 // 5 GHz band: it is highlighted on the 5 GHz axis, at its place between the
 // listed channels when it is not listed itself.

@@ -1,7 +1,9 @@
 #include "views/inspect/ChartScenePainter.hpp"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -18,6 +20,9 @@ namespace orvanescope {
 namespace {
 
 constexpr double kMiterLimit = 10;
+// Far more than the texts of the charts on screen; a pathological list of
+// ever new names cannot make the cache grow without bound.
+constexpr qsizetype kMaxCachedTexts = 4096;
 
 QFont chartFont(const ChartFont& font) { return systemFont(font.size, font.weight, font.monospaced); }
 
@@ -42,6 +47,25 @@ public:
 private:
     std::map<std::tuple<double, int, bool>, Entry> entries_;
 };
+
+// A text as one paint draws it: elided, measured and shaped.
+struct LaidOutText {
+    QStaticText run;
+    double width = 0;
+};
+
+struct TextKey {
+    QString text;
+    double size;
+    int weight;
+    bool monospaced;
+    double maxWidth;  // negative without a limit
+    friend bool operator==(const TextKey&, const TextKey&) = default;
+};
+
+size_t qHash(const TextKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.size, key.weight, key.monospaced, key.maxWidth);
+}
 
 struct ColorOf {
     const QPalette& palette;
@@ -93,6 +117,7 @@ struct ElementPainter {
     QPainter& painter;
     const QPalette& palette;
     FontCache& fonts;
+    QHash<TextKey, LaidOutText>* runs = nullptr;  // with a text cache
 
     void operator()(const ChartLine& line) const {
         // Axis-parallel lines (grid, ticks, centre lines) are drawn crisp:
@@ -159,6 +184,10 @@ struct ElementPainter {
 
     void operator()(const ChartText& text) const {
         const FontCache::Entry& entry = fonts[text.font];
+        if (runs != nullptr) {
+            drawRun(text, entry);
+            return;
+        }
         QString shown = toQString(text.text);
         if (text.maxWidth) shown = entry.metrics.elidedText(shown, Qt::ElideRight, *text.maxWidth);
         const double width = entry.metrics.horizontalAdvance(shown);
@@ -168,6 +197,27 @@ struct ElementPainter {
         painter.drawText(centred(text.center, width + 2, entry.metrics.height()),
                          Qt::AlignCenter | Qt::TextSingleLine, shown);
     }
+    // The same text as the plain path draws, from a glyph run shaped once:
+    // drawn at the top left that centring it in its box gives.
+    void drawRun(const ChartText& text, const FontCache::Entry& entry) const {
+        const QString string = toQString(text.text);
+        TextKey key{string, text.font.size, static_cast<int>(text.font.weight), text.font.monospaced,
+                    text.maxWidth.value_or(-1)};
+        auto found = runs->find(key);
+        if (found == runs->end()) {
+            if (runs->size() >= kMaxCachedTexts) runs->clear();
+            const QString shown = text.maxWidth ? entry.metrics.elidedText(string, Qt::ElideRight, *text.maxWidth) : string;
+            LaidOutText laidOut{QStaticText(shown), entry.metrics.horizontalAdvance(shown)};
+            laidOut.run.setTextFormat(Qt::PlainText);
+            laidOut.run.setPerformanceHint(QStaticText::AggressiveCaching);
+            laidOut.run.prepare(QTransform(), entry.font);
+            found = runs->insert(key, std::move(laidOut));
+        }
+        painter.setFont(entry.font);
+        painter.setPen(resolve(text.color, palette));
+        painter.drawStaticText(QPointF(text.center.x - found->width / 2, text.center.y - entry.metrics.height() / 2),
+                               found->run);
+    }
     void operator()(const ChartSymbol& symbol) const {
         const double extent = symbolExtent(symbol.size);
         drawSymbol(painter, centred(symbol.center, extent, extent), symbol.name, symbol.size,
@@ -176,6 +226,15 @@ struct ElementPainter {
 };
 
 }  // namespace
+
+struct ChartTextCache::Impl {
+    FontCache fonts;
+    QHash<TextKey, LaidOutText> texts;
+};
+
+ChartTextCache::ChartTextCache() : impl_(std::make_unique<Impl>()) {}
+ChartTextCache::~ChartTextCache() = default;
+void ChartTextCache::clear() { impl_ = std::make_unique<Impl>(); }
 
 const ChartMetrics& qtChartMetrics() {
     static const ChartMetrics metrics{
@@ -188,12 +247,13 @@ const ChartMetrics& qtChartMetrics() {
     return metrics;
 }
 
-void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette& palette) {
+void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette& palette, ChartTextCache* texts) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    FontCache fonts;
-    const ElementPainter draw{painter, palette, fonts};
+    FontCache oneOff;
+    const ElementPainter draw{painter, palette, texts != nullptr ? texts->impl_->fonts : oneOff,
+                              texts != nullptr ? &texts->impl_->texts : nullptr};
     for (const ChartElement& element : scene) std::visit(draw, element);
     painter.restore();
 }

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -177,7 +178,7 @@ void SignalStrengthTimelineView::refresh() {
     if (displayMode_ == SignalTimelineDisplayMode::table) {
         table_->refresh();
     } else {
-        chart_->update();
+        chart_->invalidate();
     }
 }
 
@@ -243,6 +244,11 @@ SignalTimelineChart::SignalTimelineChart(OrvanescopeViewModel& vm, QWidget* pare
 
 void SignalTimelineChart::setWindowDuration(double seconds) {
     windowDurationSeconds_ = seconds;
+    invalidate();
+}
+
+void SignalTimelineChart::invalidate() {
+    contentValid_ = false;
     update();
 }
 
@@ -251,10 +257,46 @@ TimelineChart SignalTimelineChart::currentChart() const {
                          width(), height(), qtChartMetrics());
 }
 
+QImage SignalTimelineChart::blankImage() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void SignalTimelineChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange) {
+        paintedSize_ = {};
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void SignalTimelineChart::paintEvent(QPaintEvent*) {
-    const TimelineChart chart = currentChart();
-    const QPalette& pal = palette();
+    if (size() != paintedSize_ || devicePixelRatioF() != paintedRatio_ || windowDurationSeconds_ != paintedWindow_) {
+        paintedSize_ = size();
+        paintedRatio_ = devicePixelRatioF();
+        paintedWindow_ = windowDurationSeconds_;
+        frame_ = blankImage();
+        QPainter painter(&frame_);
+        paintFrame(painter, timelineChart({}, std::nullopt, Clock::now(), windowDurationSeconds_, width(), height(),
+                                          qtChartMetrics()));
+        contentValid_ = false;
+    }
+    if (!contentValid_) {
+        picture_ = frame_.copy();
+        QPainter painter(&picture_);
+        paintMarks(painter, currentChart());
+        contentValid_ = true;
+    }
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), picture_);
+}
+
+void SignalTimelineChart::paintFrame(QPainter& painter, const TimelineChart& chart) const {
+    const QPalette& pal = palette();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), kPaneBackground);
 
@@ -278,7 +320,11 @@ void SignalTimelineChart::paintEvent(QPaintEvent*) {
     for (const TimelineTimeLabel& label : chart.timeLabels) {
         drawCentredText(painter, QPointF(label.center.x, label.center.y), toQString(label.text));
     }
+}
 
+void SignalTimelineChart::paintMarks(QPainter& painter, const TimelineChart& chart) const {
+    const QPalette& pal = palette();
+    painter.setRenderHint(QPainter::Antialiasing);
     const QFont plainName = systemFont(9, FontWeight::medium);
     const QFont boldName = systemFont(9, FontWeight::bold);
     for (const TimelineMark& mark : chart.marks) {

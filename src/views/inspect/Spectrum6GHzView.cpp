@@ -1,7 +1,5 @@
 #include "views/inspect/Spectrum6GHzView.hpp"
 
-#include <QPainter>
-
 #include "app/OrvanescopeViewModel.hpp"
 #include "views/inspect/ChartScenePainter.hpp"
 
@@ -15,14 +13,13 @@ std::vector<SpectrumAccessPointShape> Spectrum6GHzView::currentShapes() const {
 
 double Spectrum6GHzView::currentBaseline() const { return spectrum6GHzLayout(width(), height()).baseline; }
 
-void Spectrum6GHzView::paintEvent(QPaintEvent*) {
-    const Spectrum6GHzLayout layout = spectrum6GHzLayout(width(), height());
-    const bool showsEmptyState = showsSpectrum6EmptyState(vm_.filteredAccessPoints());
-    QPainter painter(this);
-    paintChartScene(painter,
-                    spectrum6GHzScene(layout, currentShapes(), selectedChannelIn(WiFiBand::six), showsEmptyState,
-                                      qtChartMetrics()),
-                    palette());
+ChartScene Spectrum6GHzView::frameScene() const {
+    return spectrum6GHzFrame(spectrum6GHzLayout(width(), height()), qtChartMetrics());
+}
+
+ChartScene Spectrum6GHzView::contentScene(const std::vector<SpectrumAccessPointShape>& shapes) const {
+    return spectrum6GHzContent(spectrum6GHzLayout(width(), height()), shapes, selectedChannelIn(WiFiBand::six),
+                               showsSpectrum6EmptyState(vm_.filteredAccessPoints()), qtChartMetrics());
 }
 
 }  // namespace orvanescope

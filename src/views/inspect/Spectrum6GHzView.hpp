@@ -18,9 +18,10 @@ public:
     explicit Spectrum6GHzView(OrvanescopeViewModel& vm, QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     std::vector<SpectrumAccessPointShape> currentShapes() const override;
     double currentBaseline() const override;
+    ChartScene frameScene() const override;
+    ChartScene contentScene(const std::vector<SpectrumAccessPointShape>& shapes) const override;
 };
 
 }  // namespace orvanescope

@@ -1,6 +1,8 @@
 #include "views/inspect/SpectrumChartView.hpp"
 
+#include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <utility>
@@ -14,8 +16,13 @@ SpectrumChartView::SpectrumChartView(OrvanescopeViewModel& vm, QWidget* parent) 
     setPalette(darkSurfacePalette(palette()));
     for (auto signal : {&OrvanescopeViewModel::filteredAccessPointsChanged,
                         &OrvanescopeViewModel::selectedAccessPointChanged, &OrvanescopeViewModel::selectedAPIdChanged}) {
-        connect(&vm_, signal, this, qOverload<>(&QWidget::update));
+        connect(&vm_, signal, this, &SpectrumChartView::contentChanged);
     }
+}
+
+void SpectrumChartView::contentChanged() {
+    contentValid_ = false;
+    update();
 }
 
 std::optional<int> SpectrumChartView::selectedChannelIn(WiFiBand band) const {
@@ -24,8 +31,51 @@ std::optional<int> SpectrumChartView::selectedChannelIn(WiFiBand band) const {
     return selected->channel;
 }
 
+QImage SpectrumChartView::blankImage() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void SpectrumChartView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange) {
+        paintedSize_ = {};
+        texts_.clear();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void SpectrumChartView::paintEvent(QPaintEvent*) {
+    if (size() != paintedSize_ || devicePixelRatioF() != paintedRatio_) {
+        paintedSize_ = size();
+        paintedRatio_ = devicePixelRatioF();
+        frame_ = blankImage();
+        QPainter painter(&frame_);
+        paintChartScene(painter, frameScene(), palette(), &texts_);
+        contentValid_ = false;
+    }
+    if (!contentValid_) {
+        shapes_ = currentShapes();
+        picture_ = frame_.copy();
+        QPainter painter(&picture_);
+        paintChartScene(painter, contentScene(shapes_), palette(), &texts_);
+        contentValid_ = true;
+    }
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), picture_);
+}
+
+std::vector<SpectrumAccessPointShape> SpectrumChartView::shapesNow() const {
+    if (contentValid_ && size() == paintedSize_) return shapes_;
+    return currentShapes();
+}
+
 std::optional<std::string> SpectrumChartView::accessPointAt(QPointF point) const {
-    const auto shapes = currentShapes();
+    const auto shapes = shapesNow();
     const auto hit = spectrumHitTest(shapes, currentBaseline(), {point.x(), point.y()});
     if (!hit) return std::nullopt;
     return shapes[*hit].bssid;

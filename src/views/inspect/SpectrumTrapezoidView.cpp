@@ -1,7 +1,5 @@
 #include "views/inspect/SpectrumTrapezoidView.hpp"
 
-#include <QPainter>
-
 #include "app/OrvanescopeViewModel.hpp"
 #include "views/inspect/ChartScenePainter.hpp"
 
@@ -16,12 +14,13 @@ std::vector<SpectrumAccessPointShape> SpectrumTrapezoidView::currentShapes() con
 
 double SpectrumTrapezoidView::currentBaseline() const { return spectrumTrapezoidLayout(width(), height()).baseline; }
 
-void SpectrumTrapezoidView::paintEvent(QPaintEvent*) {
-    const SpectrumTrapezoidLayout layout = spectrumTrapezoidLayout(width(), height());
-    QPainter painter(this);
-    paintChartScene(painter,
-                    spectrumTrapezoidScene(layout, currentShapes(), selectedChannelIn(WiFiBand::five), qtChartMetrics()),
-                    palette());
+ChartScene SpectrumTrapezoidView::frameScene() const {
+    return spectrumTrapezoidFrame(spectrumTrapezoidLayout(width(), height()), qtChartMetrics());
+}
+
+ChartScene SpectrumTrapezoidView::contentScene(const std::vector<SpectrumAccessPointShape>& shapes) const {
+    return spectrumTrapezoidContent(spectrumTrapezoidLayout(width(), height()), shapes, selectedChannelIn(WiFiBand::five),
+                                    qtChartMetrics());
 }
 
 }  // namespace orvanescope

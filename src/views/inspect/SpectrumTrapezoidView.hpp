@@ -1,7 +1,7 @@
 #pragma once
 // The lower pane's spectrum chart of the 2.4 and 5 GHz bands: one trapezoid per
 // filtered access point; a click on one selects it for the whole window. The
-// widget keeps no state: it asks the chart geometry what to draw on each paint.
+// widget asks the chart geometry what to draw whenever its data or size changes.
 
 #include "core/inspect/SpectrumTrapezoidChart.hpp"
 #include "views/inspect/SpectrumChartView.hpp"
@@ -18,9 +18,10 @@ public:
     explicit SpectrumTrapezoidView(OrvanescopeViewModel& vm, QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     std::vector<SpectrumAccessPointShape> currentShapes() const override;
     double currentBaseline() const override;
+    ChartScene frameScene() const override;
+    ChartScene contentScene(const std::vector<SpectrumAccessPointShape>& shapes) const override;
 };
 
 }  // namespace orvanescope

@@ -377,6 +377,34 @@ TEST(SpectrumTrapezoidChartTest, SceneWithoutAccessPointsAndWithOne) {
     EXPECT_EQ(spectrumTrapezoidScene(l, weak, std::nullopt).size(), empty.size() + 3);
 }
 
+TEST(SpectrumTrapezoidChartTest, NameLabelsWithoutRoomAreLeftOut) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    // Four on channel 36 a dB apart (their labels would overlap), one well
+    // below them, one on another channel.
+    const std::vector<WiFiAccessPoint> aps{
+        accessPoint("a", WiFiBand::five, 36, -50, ChannelWidth::twenty, "A"),
+        accessPoint("b", WiFiBand::five, 36, -51, ChannelWidth::twenty, "B"),
+        accessPoint("c", WiFiBand::five, 36, -52, ChannelWidth::twenty, "C"),
+        accessPoint("d", WiFiBand::five, 36, -53, ChannelWidth::twenty, "D"),
+        accessPoint("low", WiFiBand::five, 36, -80, ChannelWidth::twenty, "Low"),
+        accessPoint("far", WiFiBand::five, 149, -51, ChannelWidth::twenty, "Far"),
+    };
+    const auto labelsOf = [&](const std::optional<std::string>& selected) {
+        std::vector<std::string> names;
+        for (const ChartElement& e : spectrumTrapezoidContent(l, rfTrapezoids(l, aps, selected), std::nullopt)) {
+            if (const auto* t = std::get_if<ChartText>(&e); t && t->font.size == 9) names.push_back(t->text);
+        }
+        return names;
+    };
+    // The topmost of the stack (the last drawn) keeps its name, drawn in list order.
+    EXPECT_EQ(labelsOf(std::nullopt), (std::vector<std::string>{"D", "Low", "Far"}));
+    // The selected one keeps its name wherever it is in the stack.
+    EXPECT_EQ(labelsOf(std::string("b")), (std::vector<std::string>{"B", "Low", "Far"}));
+    // Every shape is drawn all the same.
+    EXPECT_EQ(countOf<ChartPolygon>(spectrumTrapezoidContent(l, rfTrapezoids(l, aps, std::nullopt), std::nullopt)),
+              aps.size());
+}
+
 TEST(SpectrumTrapezoidChartTest, HeaderRowIsCentredAndOverhangsByItsGaps) {
     // Nominal metrics: an 8 px label is 9.6 high, so the column is 13.6 high around y 12.
     const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);

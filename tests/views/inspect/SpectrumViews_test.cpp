@@ -1,5 +1,8 @@
 #include <QImage>
+#include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -289,6 +292,59 @@ TEST_F(SpectrumTrapezoidViewTest, AtTheNarrowestPaneTheAxisLabelsKeepApart) {
     EXPECT_LT(spans.size(), 18u);
     for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_GE(spans[i].first, spans[i - 1].second + 2) << i;
     testing::saveScreenshot(chart, QStringLiteral("spectrum-245-narrow"));
+}
+
+// The largest difference of a colour channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+QImage rendered(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+// The cached layers and glyph runs give, pixel for pixel, the picture that
+// drawing the whole scene at once gives; a repaint with nothing changed shows
+// it again.
+TEST_F(SpectrumTrapezoidViewTest, CachedPaintingDrawsWhatThePlainSceneDraws) {
+    std::vector<PlatformNetwork> crowd;
+    for (int i = 0; i < 60; ++i) {
+        const int channels[][3] = {{1, 1, 1}, {6, 1, 2}, {11, 1, 1}, {36, 2, 3}, {100, 2, 4}, {161, 2, 1}, {149, 2, 3}};
+        const auto& c = channels[i % 7];
+        crowd.push_back(liveNetwork("Crowd-" + std::to_string(i), "02:00:00:00:10:" + std::to_string(10 + i),
+                                    {c[0], c[1], c[2]}, -40 - i));
+    }
+    showLiveScan(crowd);
+    vm.selectAccessPoint(vm.filteredAccessPoints()[5]);
+    QCoreApplication::processEvents();
+    const QImage cached = rendered(chart);
+    EXPECT_EQ(rendered(chart), cached);
+
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
+    const std::optional<WiFiAccessPoint> selected = vm.selectedAccessPoint();
+    QImage plain(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    plain.fill(Qt::transparent);
+    {
+        QPainter painter(&plain);
+        paintChartScene(painter,
+                        spectrumTrapezoidScene(l, rfTrapezoids(l, vm.filteredAccessPoints(), vm.selectedAPId()),
+                                               selected->channel, qtChartMetrics()),
+                        chart.palette());
+    }
+    EXPECT_EQ(largestDifference(cached, plain), 0);
+    testing::saveScreenshot(chart, QStringLiteral("spectrum-245-crowd"));
 }
 
 class Spectrum6GHzViewTest : public testing::InspectViewTest {
