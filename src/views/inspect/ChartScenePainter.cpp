@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
@@ -237,11 +239,23 @@ ChartTextCache::~ChartTextCache() = default;
 void ChartTextCache::clear() { impl_ = std::make_unique<Impl>(); }
 
 const ChartMetrics& qtChartMetrics() {
+    // The charts are laid out on the main thread only; a layout measures
+    // hundreds of names in a handful of fonts.
+    // Names repeat from scan to scan, so their widths are remembered (and
+    // forgotten all at once should the list of names grow very long).
+    static FontCache fonts;
+    static std::map<std::tuple<double, int, bool>, std::unordered_map<std::string, double>> widths;
     static const ChartMetrics metrics{
-        [](const ChartFont& font) { return QFontMetricsF(chartFont(font)).height(); },
+        [](const ChartFont& font) { return fonts[font].metrics.height(); },
         [](double size) { return symbolExtent(size); },
         [](const ChartFont& font, std::string_view text) {
-            return QFontMetricsF(chartFont(font)).horizontalAdvance(toQString(text));
+            auto& known = widths[std::make_tuple(font.size, static_cast<int>(font.weight), font.monospaced)];
+            const auto found = known.find(std::string(text));
+            if (found != known.end()) return found->second;
+            if (known.size() >= static_cast<std::size_t>(kMaxCachedTexts)) known.clear();
+            const double width = fonts[font].metrics.horizontalAdvance(toQString(text));
+            known.emplace(std::string(text), width);
+            return width;
         },
     };
     return metrics;
