@@ -57,10 +57,11 @@ void BM_Spectrum245HitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_Spectrum245HitTest)->Unit(benchmark::kMillisecond);
 
-// A repaint after a publication (the list announced as changed, so nothing
-// drawn before may be reused) of the 2.4 / 5 GHz pane over a survey made by
-// the scan pass, at 100, 1000 and 10 000 access points.
-void BM_RepaintSpectrum245Scanned(benchmark::State& state) {
+// Repaints of the 2.4 / 5 GHz pane over a survey made by the scan pass, at
+// 100, 1000 and 10 000 access points: after a publication (the list announced
+// as changed, so nothing drawn before may be reused), or with nothing changed
+// (an expose, a hover).
+void paintScanned(benchmark::State& state, bool publishFirst) {
     OrvanescopeViewModel& vm = bench::scannedBed(static_cast<std::size_t>(state.range(0))).vm;
     SpectrumTrapezoidView view(vm, nullptr);
     view.resize(kWidth, kHeight);
@@ -68,24 +69,16 @@ void BM_RepaintSpectrum245Scanned(benchmark::State& state) {
     QCoreApplication::processEvents();
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        emit vm.filteredAccessPointsChanged();
+        if (publishFirst) emit vm.filteredAccessPointsChanged();
         repaint(view, image);
     }
     state.SetLabel(std::to_string(state.range(0)) + " access points");
 }
+
+void BM_RepaintSpectrum245Scanned(benchmark::State& state) { paintScanned(state, true); }
 BENCHMARK(BM_RepaintSpectrum245Scanned)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The same pane painted again with nothing changed (an expose, a hover).
-void BM_ExposeSpectrum245Scanned(benchmark::State& state) {
-    OrvanescopeViewModel& vm = bench::scannedBed(static_cast<std::size_t>(state.range(0))).vm;
-    SpectrumTrapezoidView view(vm, nullptr);
-    view.resize(kWidth, kHeight);
-    view.show();
-    QCoreApplication::processEvents();
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) repaint(view, image);
-    state.SetLabel(std::to_string(state.range(0)) + " access points");
-}
+void BM_ExposeSpectrum245Scanned(benchmark::State& state) { paintScanned(state, false); }
 BENCHMARK(BM_ExposeSpectrum245Scanned)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The spectrum chart of the two lower bands: 2.4 GHz in the left 35 % of the
 // plot, 5 GHz in the rest, one translucent trapezoid per access point centred
 // on its channel and as high as its signal. Everything is a function of the
-// pane's size and the records, recomputed on every paint.
+// pane's size and the records; the view recomputes it whenever either changes.
 
 #include <array>
 #include <cstddef>

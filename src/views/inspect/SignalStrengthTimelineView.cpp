@@ -17,14 +17,13 @@
 #include "views/common/RoundedPanel.hpp"
 #include "views/common/Symbols.hpp"
 #include "views/inspect/ChartScenePainter.hpp"
+#include "views/inspect/InspectWidgets.hpp"
 #include "views/inspect/SignalSampleTableView.hpp"
 
 namespace orvanescope {
 
 namespace {
 
-// Black at 0.85 under the whole view and again under the chart.
-const QColor kPaneBackground(0, 0, 0, 217);
 
 QColor withOpacity(QColor color, double opacity) {
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
@@ -184,7 +183,7 @@ void SignalStrengthTimelineView::refresh() {
 
 void SignalStrengthTimelineView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), kPaneBackground);
+    painter.fillRect(rect(), qColor(kPaneBackground, palette()));
 }
 
 void TimelineSelectionLine::setLine(TimelineHeaderLine line) {
@@ -257,17 +256,8 @@ TimelineChart SignalTimelineChart::currentChart() const {
                          width(), height(), qtChartMetrics());
 }
 
-QImage SignalTimelineChart::blankImage() const {
-    const qreal ratio = devicePixelRatioF();
-    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 void SignalTimelineChart::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange ||
-        event->type() == QEvent::StyleChange) {
+    if (changesChartLook(*event)) {
         paintedSize_ = {};
         update();
     }
@@ -279,7 +269,7 @@ void SignalTimelineChart::paintEvent(QPaintEvent*) {
         paintedSize_ = size();
         paintedRatio_ = devicePixelRatioF();
         paintedWindow_ = windowDurationSeconds_;
-        frame_ = blankImage();
+        frame_ = transparentImageFor(*this);
         QPainter painter(&frame_);
         paintFrame(painter, timelineChart({}, std::nullopt, Clock::now(), windowDurationSeconds_, width(), height(),
                                           qtChartMetrics()));
@@ -298,7 +288,7 @@ void SignalTimelineChart::paintEvent(QPaintEvent*) {
 void SignalTimelineChart::paintFrame(QPainter& painter, const TimelineChart& chart) const {
     const QPalette& pal = palette();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), kPaneBackground);
+    painter.fillRect(rect(), qColor(kPaneBackground, palette()));
 
     const TimelineGeometry& g = chart.geometry;
     // Qt counts a dash pattern in pen widths, and a pen under a pixel wide as

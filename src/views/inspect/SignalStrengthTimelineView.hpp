@@ -104,7 +104,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QImage blankImage() const;
     void paintFrame(QPainter& painter, const TimelineChart& chart) const;
     void paintMarks(QPainter& painter, const TimelineChart& chart) const;
 

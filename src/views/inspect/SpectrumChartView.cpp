@@ -31,17 +31,8 @@ std::optional<int> SpectrumChartView::selectedChannelIn(WiFiBand band) const {
     return selected->channel;
 }
 
-QImage SpectrumChartView::blankImage() const {
-    const qreal ratio = devicePixelRatioF();
-    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 void SpectrumChartView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange ||
-        event->type() == QEvent::StyleChange) {
+    if (changesChartLook(*event)) {
         paintedSize_ = {};
         texts_.clear();
         update();
@@ -53,7 +44,7 @@ void SpectrumChartView::paintEvent(QPaintEvent*) {
     if (size() != paintedSize_ || devicePixelRatioF() != paintedRatio_) {
         paintedSize_ = size();
         paintedRatio_ = devicePixelRatioF();
-        frame_ = blankImage();
+        frame_ = transparentImageFor(*this);
         QPainter painter(&frame_);
         paintChartScene(painter, frameScene(), palette(), &texts_);
         contentValid_ = false;

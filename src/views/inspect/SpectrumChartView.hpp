@@ -50,7 +50,6 @@ protected:
 
 private:
     void contentChanged();
-    QImage blankImage() const;
     // The shapes as last painted, or afresh when the picture is out of date.
     std::vector<SpectrumAccessPointShape> shapesNow() const;
     // The BSSID of the topmost access point under a point.
