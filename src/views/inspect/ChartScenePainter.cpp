@@ -120,18 +120,25 @@ struct ElementPainter {
     const QPalette& palette;
     FontCache& fonts;
     QHash<TextKey, LaidOutText>* runs = nullptr;  // with a text cache
+    bool* antialiased = nullptr;  // the painter's current hint, changed only when it must
+
+    void antialias(bool on) const {
+        if (*antialiased == on) return;
+        painter.setRenderHint(QPainter::Antialiasing, on);
+        *antialiased = on;
+    }
 
     void operator()(const ChartLine& line) const {
         // Axis-parallel lines (grid, ticks, centre lines) are drawn crisp:
         // antialiasing only blurs them, and it makes the dashes costly.
         const bool axisParallel = line.from.x == line.to.x || line.from.y == line.to.y;
-        painter.setRenderHint(QPainter::Antialiasing, !axisParallel);
+        antialias(!axisParallel);
         painter.setPen(pen(resolve(line.color, palette), line.width, line.dash));
         painter.drawLine(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
-        painter.setRenderHint(QPainter::Antialiasing, true);
     }
     void operator()(const ChartRect& rect) const {
         if (rect.width <= 0 || rect.height <= 0) return;
+        antialias(true);
         const QRectF box = centred(rect.center, rect.width, rect.height);
         if (rect.cornerRadius > 0) {
             painter.setPen(Qt::NoPen);
@@ -154,15 +161,15 @@ struct ElementPainter {
         if (polygon.fill) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(resolve(*polygon.fill, palette));
-            painter.setRenderHint(QPainter::Antialiasing, !outlined);
+            antialias(!outlined);
             if (shape != Convexity::crossing) {
                 painter.drawConvexPolygon(points);
             } else {
                 painter.drawPolygon(points);
             }
-            painter.setRenderHint(QPainter::Antialiasing, true);
         }
         if (polygon.stroke) {
+            antialias(true);
             const QColor color = resolve(*polygon.stroke, palette);
             painter.setBrush(Qt::NoBrush);
             if (color.alpha() == 255 && shape == Convexity::convex) {
@@ -185,6 +192,7 @@ struct ElementPainter {
     }
 
     void operator()(const ChartText& text) const {
+        antialias(true);
         const FontCache::Entry& entry = fonts[text.font];
         if (runs != nullptr) {
             drawRun(text, entry);
@@ -221,6 +229,7 @@ struct ElementPainter {
                                found->run);
     }
     void operator()(const ChartSymbol& symbol) const {
+        antialias(true);
         const double extent = symbolExtent(symbol.size);
         drawSymbol(painter, centred(symbol.center, extent, extent), symbol.name, symbol.size,
                    resolve(symbol.color, palette));
@@ -266,8 +275,9 @@ void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette&
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     FontCache oneOff;
+    bool antialiased = true;
     const ElementPainter draw{painter, palette, texts != nullptr ? texts->impl_->fonts : oneOff,
-                              texts != nullptr ? &texts->impl_->texts : nullptr};
+                              texts != nullptr ? &texts->impl_->texts : nullptr, &antialiased};
     for (const ChartElement& element : scene) std::visit(draw, element);
     painter.restore();
 }
