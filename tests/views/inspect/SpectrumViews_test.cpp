@@ -13,6 +13,7 @@
 #include "views/inspect/BottomDetailContainerView.hpp"
 #include "views/inspect/Spectrum6GHzView.hpp"
 #include "views/inspect/SpectrumTrapezoidView.hpp"
+#include "views/shell/ContentView.hpp"
 
 namespace orvanescope {
 namespace {
@@ -426,6 +427,30 @@ TEST_F(SpectrumPanesTest, TheLowerPaneShowsTheChartsForTheirModes) {
     EXPECT_NE(qobject_cast<SpectrumTrapezoidView*>(container.pane()), nullptr);
     QCoreApplication::processEvents();
     testing::saveScreenshot(container, QStringLiteral("spectrum-245-in-lower-pane"));
+}
+
+// Both charts in the window, at its smallest and at its first size, for the review.
+TEST_F(SpectrumPanesTest, InTheWindowAtTheSmallestAndTheFirstSize) {
+    ContentEnvironment environment;
+    environment.scanner = &scanner;
+    environment.location = &location;
+    environment.preferences = std::make_shared<InMemoryPreferenceStore>();
+    environment.arguments = std::vector<std::string>{"orvanescope", "--demo"};
+    ContentView window(environment);
+    window.show();
+    for (const QSize size : {QSize(1000, 680), QSize(1440, 860)}) {
+        window.resize(size);
+        for (const auto mode : {BottomDetailViewMode::spectrum245, BottomDetailViewMode::spectrum6}) {
+            window.viewModel().setBottomDetailMode(mode);
+            QCoreApplication::processEvents();
+            const QString name = QStringLiteral("spectrum-%1-window-%2x%3")
+                                     .arg(mode == BottomDetailViewMode::spectrum6 ? QStringLiteral("6ghz")
+                                                                                 : QStringLiteral("245"))
+                                     .arg(size.width())
+                                     .arg(size.height());
+            testing::saveScreenshot(window, name);
+        }
+    }
 }
 
 }  // namespace
