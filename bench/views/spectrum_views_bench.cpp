@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CampusSurvey.hpp"
+#include "ScannedSurvey.hpp"
 #include "core/inspect/SpectrumTrapezoidChart.hpp"
 #include "views/inspect/ChartScenePainter.hpp"
 #include "views/inspect/Spectrum6GHzView.hpp"
@@ -51,10 +52,34 @@ void BM_Spectrum245HitTest(benchmark::State& state) {
     for (auto _ : state) {
         const SpectrumTrapezoidLayout layout = spectrumTrapezoidLayout(kWidth, kHeight);
         const auto shapes = rfTrapezoids(layout, list, selected);
-        benchmark::DoNotOptimize(spectrumHitTest(shapes, layout, {kWidth / 2.0, 10}));
+        benchmark::DoNotOptimize(spectrumHitTest(shapes, layout.baseline, {kWidth / 2.0, 10}));
     }
 }
 BENCHMARK(BM_Spectrum245HitTest)->Unit(benchmark::kMillisecond);
+
+// Repaints of the 2.4 / 5 GHz pane over a survey made by the scan pass, at
+// 100, 1000 and 10 000 access points: after a publication (the list announced
+// as changed, so nothing drawn before may be reused), or with nothing changed
+// (an expose, a hover).
+void paintScanned(benchmark::State& state, bool publishFirst) {
+    OrvanescopeViewModel& vm = bench::scannedBed(static_cast<std::size_t>(state.range(0))).vm;
+    SpectrumTrapezoidView view(vm, nullptr);
+    view.resize(kWidth, kHeight);
+    view.show();
+    QCoreApplication::processEvents();
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        if (publishFirst) emit vm.filteredAccessPointsChanged();
+        repaint(view, image);
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " access points");
+}
+
+void BM_RepaintSpectrum245Scanned(benchmark::State& state) { paintScanned(state, true); }
+BENCHMARK(BM_RepaintSpectrum245Scanned)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ExposeSpectrum245Scanned(benchmark::State& state) { paintScanned(state, false); }
+BENCHMARK(BM_ExposeSpectrum245Scanned)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvanescope

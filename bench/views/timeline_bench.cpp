@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CampusSurvey.hpp"
+#include "ScannedSurvey.hpp"
 #include "app/LocationPermissionService.hpp"
 #include "app/OrvanescopeViewModel.hpp"
 #include "app/WiFiScannerService.hpp"
@@ -89,19 +90,25 @@ void BM_TimelineChartData(benchmark::State& state) {
 }
 BENCHMARK(BM_TimelineChartData)->Arg(14)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// The whole view (header and chart) over the 5 minute window, every sample in view.
+// The whole view (header and chart, 1440 × 300) over the 5 minute window,
+// so that every sample is in view, one access point selected.
+struct FiveMinuteView {
+    explicit FiveMinuteView(OrvanescopeViewModel& vm) : view(vm, nullptr) {
+        vm.setSelectedAPId(vm.filteredAccessPoints().front().bssid);
+        view.resize(1440, 300);
+        view.show();
+        view.windowPicker()->setCurrentIndex(2);
+        emit view.windowPicker()->activated(2);
+        QCoreApplication::processEvents();
+    }
+    SignalStrengthTimelineView view;
+    QImage image{1440, 300, QImage::Format_ARGB32_Premultiplied};
+};
+
 void BM_PaintTimeline(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    OrvanescopeViewModel& vm = bed(count).vm;
-    vm.setSelectedAPId(vm.filteredAccessPoints().front().bssid);
-    SignalStrengthTimelineView view(vm, nullptr);
-    view.resize(1440, 300);
-    view.show();
-    view.windowPicker()->setCurrentIndex(2);
-    emit view.windowPicker()->activated(2);
-    QCoreApplication::processEvents();
-    QImage image(1440, 300, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) repaint(view, image);
+    FiveMinuteView shown(bed(count).vm);
+    for (auto _ : state) repaint(shown.view, shown.image);
     state.SetLabel(std::to_string(count) + " access points");
 }
 BENCHMARK(BM_PaintTimeline)->Arg(14)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
@@ -118,6 +125,24 @@ void BM_PaintSampleTable(benchmark::State& state) {
     for (auto _ : state) repaint(view, image);
 }
 BENCHMARK(BM_PaintSampleTable)->Unit(benchmark::kMillisecond);
+
+// Repaints of the whole view over a survey made by the scan pass with
+// 100-sample histories: after a publication, or with nothing changed.
+void paintScanned(benchmark::State& state, bool publishFirst) {
+    OrvanescopeViewModel& vm = bench::scannedBed(static_cast<std::size_t>(state.range(0))).vm;
+    FiveMinuteView shown(vm);
+    for (auto _ : state) {
+        if (publishFirst) emit vm.filteredAccessPointsChanged();
+        repaint(shown.view, shown.image);
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " access points");
+}
+
+void BM_RepaintTimelineScanned(benchmark::State& state) { paintScanned(state, true); }
+BENCHMARK(BM_RepaintTimelineScanned)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ExposeTimelineScanned(benchmark::State& state) { paintScanned(state, false); }
+BENCHMARK(BM_ExposeTimelineScanned)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvanescope

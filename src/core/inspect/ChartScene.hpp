@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -87,11 +89,16 @@ using ChartElement = std::variant<ChartLine, ChartRect, ChartPolygon, ChartText,
 
 using ChartScene = std::vector<ChartElement>;
 
-// What the layout needs to know of the fonts: the height of a line of text and
-// of a symbol. The views measure real fonts; the nominal figures serve tests.
+// What the layout needs to know of the fonts: the height of a line of text,
+// the width of a text and the height of a symbol. The views measure real
+// fonts; the nominal figures serve tests.
 struct ChartMetrics {
     std::function<double(const ChartFont&)> lineHeight = [](const ChartFont& font) { return font.size * 1.2; };
     std::function<double(double size)> symbolHeight = [](double size) { return size; };
+    std::function<double(const ChartFont&, std::string_view)> textWidth = [](const ChartFont& font,
+                                                                              std::string_view text) {
+        return font.size * 0.6 * static_cast<double>(text.size());
+    };
 };
 
 // One block of a sub-band header row: a label over a thin bar, both centred in
@@ -108,5 +115,65 @@ struct HeaderBlock {
 // max(width − 4, 10) wide and 2 high at 0.8 opacity.
 void appendHeaderRow(ChartScene& scene, const std::vector<HeaderBlock>& blocks, double spacing, ChartPoint center,
                      const ChartMetrics& metrics);
+
+// A label of an axis row, as the space it takes along the axis.
+struct AxisLabelExtent {
+    double left = 0;
+    double right = 0;
+    int rank = 1;  // 0: always shown (the selected channel); lower ranks find room first
+};
+
+// Which labels of an axis row are drawn: every label of rank 0, then, rank
+// by rank and from left to right within a rank, each other one that keeps at
+// least `gap` clear of every label already drawn. Labels that would touch are
+// left out rather than run together; their ticks stay.
+std::vector<bool> axisLabelsShown(std::span<const AxisLabelExtent> labels, double gap = 2);
+
+// One channel of an axis: a tick from the baseline down, and its number at
+// the label row, on a highlight pill when `pill` is set.
+struct AxisChannel {
+    double x = 0;
+    int channel = 0;
+    bool longTick = false;
+    int labelRank = 1;  // see AxisLabelExtent
+    ChartPaint tickColor;
+    double tickWidth = 1;
+    ChartFont font;
+    ChartPaint labelColor;
+    std::optional<ChartRect> pill;  // centre and size filled in by the axis
+};
+
+// The selected channel of a wide band's axis: a long tick and the number
+// (12 bold monospaced) on a pill 24 × 16, all in the band's colour.
+AxisChannel selectedAxisChannel(int channel, double x, NamedColor color);
+
+// Marks the selected channel on an axis ordered by x: its entry replaces the
+// listed channel's, or goes in between the listed channels around its x.
+void placeSelectedChannel(std::vector<AxisChannel>& axis, AxisChannel selected);
+
+// Appends an axis row in the order given (left to right): every tick, and the
+// labels that axisLabelsShown keeps apart.
+void appendChannelAxis(ChartScene& scene, const std::vector<AxisChannel>& channels, double baseline, double labelRow,
+                       const ChartMetrics& metrics);
+
+// The space a label takes on the chart.
+struct LabelBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// Which labels find room: taken in `order` (indices into boxes), each one that
+// overlaps no label kept before it is kept; the others are left out.
+std::vector<bool> labelsWithRoom(std::span<const LabelBox> boxes, std::span<const std::size_t> order);
+
+// Centres for labels of one height stacked along y, none overlapping another:
+// each wants to sit at desired[i]. The labels keep the order of their wishes
+// (ties in the order given) and move as little as they can, all within
+// [low, high]. When not all fit, `keepFirst` (the selected label) and then
+// the first ones in the order given are kept and the rest left out (nullopt).
+std::vector<std::optional<double>> stackLabels(std::span<const double> desired, double height, double low,
+                                               double high, std::optional<std::size_t> keepFirst = std::nullopt);
 
 }  // namespace orvanescope

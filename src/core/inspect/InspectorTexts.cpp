@@ -4,6 +4,7 @@
 
 #include "core/base/NumberText.hpp"
 #include "core/base/UnicodeText.hpp"
+#include "core/state/RFAssessment.hpp"
 #include "core/wifi/RadioEnums.hpp"
 
 namespace orvanescope {
@@ -42,12 +43,6 @@ std::string accessPointCountText(int count) { return formatInt(count) + " APs"; 
 
 std::string assessmentHeadingText(std::size_t issueCount) {
     return "QUALIFIED ASSESSMENTS (" + formatInt(static_cast<long long>(issueCount)) + ")";
-}
-
-int coChannelCount(const WiFiAccessPoint& ap, const std::vector<WiFiAccessPoint>& accessPoints) {
-    return static_cast<int>(std::count_if(accessPoints.begin(), accessPoints.end(), [&ap](const WiFiAccessPoint& other) {
-        return other.channel == ap.channel && other.bssid != ap.bssid;
-    }));
 }
 
 std::string pmfText(const std::vector<InformationElement>& elements) {

@@ -58,9 +58,6 @@ inline constexpr std::string_view kDiagnoseRouteTitle = "Diagnose Route in KPT\u
 // How long the copy button shows its checkmark after a copy.
 inline constexpr int kCopiedBSSIDMarkMs = 1500;
 
-// Access points of `accessPoints` on the channel of `ap`, whatever their band,
-// other than `ap` itself (told apart by exact BSSID).
-int coChannelCount(const WiFiAccessPoint& ap, const std::vector<WiFiAccessPoint>& accessPoints);
 // The protected-management-frames word from the first RSN element (ID 48), or
 // "Not reported" when there is none or it does not name one.
 std::string pmfText(const std::vector<InformationElement>& elements);
@@ -72,7 +69,8 @@ struct SummaryMetrics {
     Tint qualityColor;
 };
 SummaryMetrics summaryMetrics(const WiFiAccessPoint& ap);
-// "Radio & Channel": channel, band, width, centre frequency, co-channel count.
+// "Radio & Channel": channel, band, width, centre frequency, and the
+// co-channel count of the crowded-channel rule (same channel, same band).
 std::vector<InfoRowText> radioChannelRows(const WiFiAccessPoint& ap, const std::vector<WiFiAccessPoint>& accessPoints);
 // "Protocol & Identity" without the BSSID row: generation, security, PMF, vendor.
 std::vector<InfoRowText> protocolIdentityRows(const WiFiAccessPoint& ap);

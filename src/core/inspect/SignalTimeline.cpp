@@ -180,9 +180,38 @@ bool timelineIsWaiting(const std::vector<WiFiAccessPoint>& accessPoints) {
                         [](const WiFiAccessPoint& ap) { return ap.history.size() >= 2; });
 }
 
+namespace {
+
+// End labels that would overlap are moved apart along y, keeping the order
+// of their traces' ends; what finds no room between the top of the area and
+// the time labels is left out, the selected access point's label last.
+void stackEndLabels(TimelineChart& chart, const ChartMetrics& metrics) {
+    std::vector<TimelineMark*> labelled;
+    std::vector<double> desired;
+    std::optional<std::size_t> selected;
+    for (TimelineMark& mark : chart.marks) {
+        if (!mark.endLabel) continue;
+        if (mark.isSelected) selected = labelled.size();
+        labelled.push_back(&mark);
+        desired.push_back(mark.endLabel->center.y);
+    }
+    const double height = std::max(metrics.lineHeight({9, FontWeight::bold, false}), TraceEndLabel::dotDiameter);
+    const double bottom = TimelineGeometry::topMargin + chart.geometry.plotHeight + 6;
+    const std::vector<std::optional<double>> centres = stackLabels(desired, height, 0, bottom, selected);
+    for (std::size_t i = 0; i < labelled.size(); ++i) {
+        if (centres[i]) {
+            labelled[i]->endLabel->center.y = *centres[i];
+        } else {
+            labelled[i]->endLabel.reset();
+        }
+    }
+}
+
+}  // namespace
+
 TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
                             const std::optional<std::string>& selectedAPId, TimePoint now, double windowSeconds,
-                            double width, double height) {
+                            double width, double height, const ChartMetrics& metrics) {
     TimelineChart chart;
     chart.geometry = TimelineGeometry::forArea(width, height);
     chart.grid = timelineGrid(chart.geometry);
@@ -215,6 +244,7 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
         }
         chart.marks.push_back(std::move(mark));
     }
+    stackEndLabels(chart, metrics);
     return chart;
 }
 

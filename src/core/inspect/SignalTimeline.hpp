@@ -114,7 +114,8 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
 std::vector<ChartLine> traceStrokeLines(const SignalTrace& trace);
 
 // The dot and name at the right end of a trace, laid out in a frame 82 wide
-// starting 3 points right of the plot.
+// starting 3 points right of the plot, at the height of the trace's last
+// sample unless neighbouring labels push it away.
 struct TraceEndLabel {
     static constexpr double frameWidth = 82;
     static constexpr double dotDiameter = 5;
@@ -148,9 +149,11 @@ struct TimelineChart {
 // history, not only the window).
 bool timelineIsWaiting(const std::vector<WiFiAccessPoint>& accessPoints);
 
+// End labels that would overlap are moved apart (see stackLabels); the
+// label height comes from `metrics`.
 TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
                             const std::optional<std::string>& selectedAPId, TimePoint now, double windowSeconds,
-                            double width, double height);
+                            double width, double height, const ChartMetrics& metrics = {});
 
 inline constexpr std::string_view kTimelineWaitingSymbol = "clock.arrow.circlepath";
 inline constexpr std::string_view kTimelineWaitingTitle = "Gathering Empirical Scan Intervals";

@@ -1,6 +1,7 @@
 #include "core/inspect/Spectrum6GHzChart.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/base/NumberText.hpp"
 #include "core/inspect/SignalScale.hpp"
@@ -22,9 +23,44 @@ Spectrum6GHzLayout spectrum6GHzLayout(double w, double h) {
     return l;
 }
 
-double channel6X(const Spectrum6GHzLayout& layout, std::size_t position) {
-    return layout.leftMargin +
-           layout.plotWidth * static_cast<double>(position) / static_cast<double>(kSpectrumChannels6.size() - 1);
+namespace {
+constexpr double kLastPosition6 = static_cast<double>(kSpectrumChannels6.size() - 1);
+}  // namespace
+
+double channel6X(const Spectrum6GHzLayout& layout, double position) {
+    return layout.leftMargin + layout.plotWidth * position / kLastPosition6;
+}
+
+double channel6Position(int channel) { return channelListPosition(kSpectrumChannels6, channel); }
+
+WideBandFrame wideBandFrame6(const Spectrum6GHzLayout& layout) {
+    const double right = layout.leftMargin + layout.plotWidth;
+    return {layout.leftMargin,
+            layout.plotWidth,
+            kLastPosition6,
+            layout.plotWidth / static_cast<double>(kSpectrumChannels6.size()),
+            layout.leftMargin,
+            right,
+            std::max(layout.plotWidth * 0.35, 40.0),
+            layout.topMargin,
+            layout.baseline};
+}
+
+TrapezoidGeometry trapezoid6(const Spectrum6GHzLayout& layout, int channel, ChannelWidth width, int signal) {
+    return wideBandTrapezoid(wideBandFrame6(layout), channel6Position(channel), width, layout.y(signal));
+}
+
+std::vector<SpectrumAccessPointShape> spectrum6Shapes(const Spectrum6GHzLayout& layout,
+                                                      const std::vector<WiFiAccessPoint>& accessPoints,
+                                                      const std::optional<std::string>& selectedAPId) {
+    std::vector<SpectrumAccessPointShape> shapes;
+    const WideBandFrame frame = wideBandFrame6(layout);
+    for (const WiFiAccessPoint& ap : accessPoints) {
+        if (ap.band != WiFiBand::six) continue;
+        shapes.push_back(accessPointShape(
+            ap, selectedAPId, wideBandTrapezoid(frame, channel6Position(ap.channel), ap.width, layout.y(ap.signal))));
+    }
+    return shapes;
 }
 
 bool isPreferredScanningChannel(int channel) { return channel % 16 == 5; }
@@ -34,9 +70,9 @@ bool showsSpectrum6EmptyState(const std::vector<WiFiAccessPoint>& filteredAccess
                         [](const WiFiAccessPoint& ap) { return ap.band == WiFiBand::six; });
 }
 
-ChartScene spectrum6GHzScene(const Spectrum6GHzLayout& layout, bool showsEmptyState, const ChartMetrics& metrics) {
+ChartScene spectrum6GHzFrame(const Spectrum6GHzLayout& layout, const ChartMetrics& metrics) {
     ChartScene scene;
-    scene.reserve(140);
+    scene.reserve(60);
     scene.emplace_back(ChartRect{{layout.w / 2, layout.h / 2}, layout.w, layout.h, Tint{NamedColor::black, 0.85}});
 
     const double pw = layout.plotWidth;
@@ -51,22 +87,31 @@ ChartScene spectrum6GHzScene(const Spectrum6GHzLayout& layout, bool showsEmptySt
 
     scene.emplace_back(ChartText{kSpectrum6Title, {layout.plotCenterX, 46}, {14, FontWeight::bold, false},
                                  Tint{NamedColor::purple, 0.38}, {}});
+    return scene;
+}
 
+ChartScene spectrum6GHzContent(const Spectrum6GHzLayout& layout, const std::vector<SpectrumAccessPointShape>& shapes,
+                               std::optional<int> selectedChannel6, bool showsEmptyState, const ChartMetrics& metrics) {
+    ChartScene scene;
+    scene.reserve(80 + shapes.size() * 4);
+    std::vector<AxisChannel> axis;
+    axis.reserve(kSpectrumChannels6.size() + 1);
     for (std::size_t i = 0; i < kSpectrumChannels6.size(); ++i) {
         const int c = kSpectrumChannels6[i];
-        const double x = channel6X(layout, i);
         const bool preferred = isPreferredScanningChannel(c);
-        scene.emplace_back(ChartLine{{x, layout.baseline},
-                                     {x, layout.baseline + (preferred ? 5 : 3.5)},
-                                     preferred ? Tint{NamedColor::red} : Tint{NamedColor::secondary, 0.4},
-                                     preferred ? 1.5 : 1,
-                                     {}});
-        scene.emplace_back(ChartText{formatInt(c),
-                                     {x, layout.labelRow},
-                                     {10.5, preferred ? FontWeight::bold : FontWeight::medium, true},
-                                     preferred ? Tint{NamedColor::red} : Tint{NamedColor::secondary, 0.9},
-                                     {}});
+        axis.push_back({channel6X(layout, static_cast<double>(i)), c, preferred, preferred ? 1 : 2,
+                        preferred ? Tint{NamedColor::red} : Tint{NamedColor::secondary, 0.4}, preferred ? 1.5 : 1,
+                        {10.5, preferred ? FontWeight::bold : FontWeight::medium, true},
+                        preferred ? Tint{NamedColor::red} : Tint{NamedColor::secondary, 0.9}, std::nullopt});
     }
+    // The selected channel in the band's own colour, like the 5 GHz axis's.
+    if (selectedChannel6) {
+        const int c = *selectedChannel6;
+        placeSelectedChannel(axis, selectedAxisChannel(c, channel6X(layout, channel6Position(c)), NamedColor::purple));
+    }
+    appendChannelAxis(scene, axis, layout.baseline, layout.labelRow, metrics);
+
+    appendAccessPointShapes(scene, shapes, layout.baseline, metrics);
 
     if (showsEmptyState) {
         constexpr double kSpacing = 6;
@@ -83,6 +128,14 @@ ChartScene spectrum6GHzScene(const Spectrum6GHzLayout& layout, bool showsEmptySt
                                      Tint{NamedColor::secondary},
                                      {}});
     }
+    return scene;
+}
+
+ChartScene spectrum6GHzScene(const Spectrum6GHzLayout& layout, const std::vector<SpectrumAccessPointShape>& shapes,
+                             std::optional<int> selectedChannel6, bool showsEmptyState, const ChartMetrics& metrics) {
+    ChartScene scene = spectrum6GHzFrame(layout, metrics);
+    ChartScene content = spectrum6GHzContent(layout, shapes, selectedChannel6, showsEmptyState, metrics);
+    scene.insert(scene.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
     return scene;
 }
 

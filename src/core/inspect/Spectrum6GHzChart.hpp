@@ -1,14 +1,17 @@
 #pragma once
-// The frame of the 6 GHz spectrum chart: the UNII-5 to UNII-8 header, the
-// spectrum charts' dBm grid, a title and a channel axis of 30 channels with
-// the preferred scanning channels in red. It draws no access points; the
-// filtered list only decides whether the empty-state message shows.
+// The 6 GHz spectrum chart: the UNII-5 to UNII-8 header, the spectrum
+// charts' dBm grid, a title, a channel axis of 30 channels with the preferred
+// scanning channels in red, and one trapezoid per 6 GHz access point drawn by
+// the 5 GHz rule on this axis; a message while the filtered list holds none.
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/inspect/ChartScene.hpp"
+#include "core/inspect/SpectrumTrapezoidChart.hpp"
 #include "core/wifi/AccessPoint.hpp"
 
 namespace orvanescope {
@@ -43,13 +46,39 @@ struct Spectrum6GHzLayout {
 
 Spectrum6GHzLayout spectrum6GHzLayout(double w, double h);
 
-double channel6X(const Spectrum6GHzLayout& layout, std::size_t position);
+// x of a (fractional) list position; channel6Position places an unlisted
+// channel between its listed neighbours.
+double channel6X(const Spectrum6GHzLayout& layout, double position);
+double channel6Position(int channel);
 // The preferred scanning channels: 5, 21, 37 … 229 (channel number mod 16 is 5).
 bool isPreferredScanningChannel(int channel);
 
 // True when no access point of the list is in the 6 GHz band.
 bool showsSpectrum6EmptyState(const std::vector<WiFiAccessPoint>& filteredAccessPoints);
 
-ChartScene spectrum6GHzScene(const Spectrum6GHzLayout& layout, bool showsEmptyState, const ChartMetrics& metrics = {});
+// The band spans the plot; a shape's slot is a thirtieth of it (one list entry).
+WideBandFrame wideBandFrame6(const Spectrum6GHzLayout& layout);
+TrapezoidGeometry trapezoid6(const Spectrum6GHzLayout& layout, int channel, ChannelWidth width, int signal);
+
+// The shapes of the 6 GHz access points, in list order (later ones on top).
+std::vector<SpectrumAccessPointShape> spectrum6Shapes(const Spectrum6GHzLayout& layout,
+                                                      const std::vector<WiFiAccessPoint>& accessPoints,
+                                                      const std::optional<std::string>& selectedAPId);
+
+// The layers that depend on the pane's size alone: background, header, dBm
+// grid and title.
+ChartScene spectrum6GHzFrame(const Spectrum6GHzLayout& layout, const ChartMetrics& metrics = {});
+// What goes over the frame: the channel axis, the access points and the
+// empty-state message.
+ChartScene spectrum6GHzContent(const Spectrum6GHzLayout& layout, const std::vector<SpectrumAccessPointShape>& shapes,
+                               std::optional<int> selectedChannel6, bool showsEmptyState,
+                               const ChartMetrics& metrics = {});
+
+// The whole chart, back to front (the frame, then the content). `selectedChannel6` is the channel of the
+// window's selected access point when that is in the 6 GHz band, highlighted
+// on the axis (between the listed channels when it is not listed).
+ChartScene spectrum6GHzScene(const Spectrum6GHzLayout& layout, const std::vector<SpectrumAccessPointShape>& shapes,
+                             std::optional<int> selectedChannel6, bool showsEmptyState,
+                             const ChartMetrics& metrics = {});
 
 }  // namespace orvanescope

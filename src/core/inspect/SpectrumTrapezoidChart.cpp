@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/base/NumberText.hpp"
 #include "core/inspect/SignalScale.hpp"
@@ -12,19 +13,20 @@ namespace {
 
 constexpr double kLastPosition5 = static_cast<double>(kSpectrumChannels5.size() - 1);
 constexpr double kLabelTopClamp = 6;  // below topMargin, so a label never climbs into the header
+constexpr ChartFont kNameFont{9, FontWeight::semibold, false};
 
 ChartText number(int value, ChartPoint center, ChartFont font, ChartPaint color) {
     return ChartText{formatInt(value), center, font, color, std::nullopt};
 }
 
-double widthFactor5(ChannelWidth width) {
+double widthFactor(ChannelWidth width) {
+    constexpr double kEighty = 3.8;
     switch (width) {
+        case ChannelWidth::twenty: break;
         case ChannelWidth::forty: return 2.0;
-        case ChannelWidth::eighty: return 3.8;
-        // 160 and 320 MHz are drawn as narrow as 20 MHz.
-        case ChannelWidth::twenty:
-        case ChannelWidth::oneSixty:
-        case ChannelWidth::threeTwenty: break;
+        case ChannelWidth::eighty: return kEighty;
+        case ChannelWidth::oneSixty: return 2 * kEighty;
+        case ChannelWidth::threeTwenty: return 4 * kEighty;
     }
     return 1.0;
 }
@@ -51,62 +53,43 @@ void bandWatermarks(ChartScene& scene, const SpectrumTrapezoidLayout& layout) {
         "5 GHz", {layout.splitX + ((layout.w - 34) - layout.splitX) / 2, 44}, font, Tint{NamedColor::cyan, 0.38}, {}});
 }
 
-void tick(ChartScene& scene, double x, double baseline, bool emphasised, ChartPaint color, double width) {
-    scene.emplace_back(ChartLine{{x, baseline}, {x, baseline + (emphasised ? 5 : 3.5)}, color, width, std::nullopt});
-}
-
-void xAxisChannels(ChartScene& scene, const SpectrumTrapezoidLayout& layout, std::optional<int> selectedChannel) {
+void xAxisChannels(ChartScene& scene, const SpectrumTrapezoidLayout& layout, std::optional<int> selectedChannel5,
+                   const ChartMetrics& metrics) {
+    std::vector<AxisChannel> axis24;
+    axis24.reserve(kSpectrumChannels24.size());
     for (const int n : kSpectrumChannels24) {
-        const double x = channel24X(layout, n);
         const bool highlighted = n == 1 || n == 6 || n == 11;
-        const ChartPoint label{x, layout.labelRow};
         if (highlighted) {
-            tick(scene, x, layout.baseline, true, Tint{NamedColor::orange}, 1.5);
-            scene.emplace_back(ChartRect{label, 20, 16, Tint{NamedColor::orange, 0.25}, 3});
-            scene.emplace_back(number(n, label, {12, FontWeight::bold, true}, Tint{NamedColor::orange}));
+            axis24.push_back({channel24X(layout, n), n, true, 0, Tint{NamedColor::orange}, 1.5,
+                              {12, FontWeight::bold, true}, Tint{NamedColor::orange},
+                              ChartRect{{}, 20, 16, Tint{NamedColor::orange, 0.25}, 3}});
         } else {
-            tick(scene, x, layout.baseline, false, Tint{NamedColor::secondary, 0.4}, 1);
-            scene.emplace_back(number(n, label, {11, FontWeight::medium, true}, Tint{NamedColor::secondary, 0.85}));
+            axis24.push_back({channel24X(layout, n), n, false, 1, Tint{NamedColor::secondary, 0.4}, 1,
+                              {11, FontWeight::medium, true}, Tint{NamedColor::secondary, 0.85}, std::nullopt});
         }
     }
+    appendChannelAxis(scene, axis24, layout.baseline, layout.labelRow, metrics);
 
+    std::vector<AxisChannel> axis5;
+    axis5.reserve(kSpectrumChannels5.size() + 1);
     for (std::size_t i = 0; i < kSpectrumChannels5.size(); ++i) {
         const int c = kSpectrumChannels5[i];
-        const double x = channel5AxisX(layout, i);
-        const bool selected = selectedChannel == c;
         const bool unii2c = c >= 100 && c <= 144;
-        const ChartPoint label{x, layout.labelRow};
-        if (selected) {
-            tick(scene, x, layout.baseline, true, Tint{NamedColor::cyan}, 1.5);
-            scene.emplace_back(ChartRect{label, 24, 16, Tint{NamedColor::cyan, 0.28}, 3});
-            scene.emplace_back(number(c, label, {12, FontWeight::bold, true}, Tint{NamedColor::cyan}));
-        } else {
-            tick(scene, x, layout.baseline, false,
-                 unii2c ? Tint{NamedColor::indigo, 0.8} : Tint{NamedColor::cyan, 0.5}, 1);
-            scene.emplace_back(number(c, label, {11.5, FontWeight::semibold, true},
-                                      unii2c ? Tint{NamedColor::indigo, 0.9} : Tint{NamedColor::cyan, 0.95}));
-        }
+        axis5.push_back({channel5AxisX(layout, static_cast<double>(i)), c, false, 1,
+                         unii2c ? Tint{NamedColor::indigo, 0.8} : Tint{NamedColor::cyan, 0.5}, 1,
+                         {11.5, FontWeight::semibold, true},
+                         unii2c ? Tint{NamedColor::indigo, 0.9} : Tint{NamedColor::cyan, 0.95}, std::nullopt});
     }
+    if (selectedChannel5) {
+        const int c = *selectedChannel5;
+        placeSelectedChannel(axis5, selectedAxisChannel(c, channel5AxisX(layout, channel5Position(c)), NamedColor::cyan));
+    }
+    appendChannelAxis(scene, axis5, layout.baseline, layout.labelRow, metrics);
 }
 
 Color withOpacity(Color color, double opacity) {
     color.opacity *= opacity;
     return color;
-}
-
-void accessPoint(ChartScene& scene, const SpectrumTrapezoidLayout& layout, const SpectrumAccessPointShape& shape) {
-    const TrapezoidGeometry& g = shape.geometry;
-    // A bar below the baseline (a signal under −90 dBm) would be drawn upside down; it is left out.
-    if (g.slotBar && g.slotBar->height > 0) {
-        scene.emplace_back(ChartRect{g.slotBar->center, g.slotBar->width, g.slotBar->height,
-                                     withOpacity(shape.color, 0.18)});
-    }
-    scene.emplace_back(ChartLine{{g.centerX, g.peak}, {g.centerX, layout.baseline}, withOpacity(shape.color, 0.4), 1,
-                                 ChartDash{3, 3}});
-    scene.emplace_back(ChartPolygon{g.outline(layout.baseline), withOpacity(shape.color, shape.isSelected ? 0.35 : 0.12),
-                                    shape.color, shape.isSelected ? 2.5 : 1.2});
-    scene.emplace_back(
-        ChartText{shape.displayName, g.label, {9, FontWeight::semibold, false}, shape.color, g.labelMaxWidth, true});
 }
 
 bool insidePolygon(const std::vector<ChartPoint>& points, ChartPoint p) {
@@ -148,19 +131,27 @@ SpectrumTrapezoidLayout spectrumTrapezoidLayout(double w, double h) {
     return l;
 }
 
+double channelListPosition(std::span<const int> channels, int channel) {
+    if (channels.empty()) return 0;
+    const auto above = std::lower_bound(channels.begin(), channels.end(), channel);
+    if (above == channels.begin()) return 0;
+    if (above == channels.end()) return static_cast<double>(channels.size() - 1);
+    const auto index = static_cast<double>(above - channels.begin());
+    if (*above == channel) return index;
+    const int below = *(above - 1);
+    return index - 1 + static_cast<double>(channel - below) / static_cast<double>(*above - below);
+}
+
 double channel24X(const SpectrumTrapezoidLayout& layout, int channel) {
     const int c = std::clamp(channel, 1, 14);
     return 44 + layout.channelSpan24 * (c - 1) / 13.0;
 }
 
-double channel5AxisX(const SpectrumTrapezoidLayout& layout, std::size_t position) {
-    return (layout.splitX + 20) + layout.axisSpan5 * static_cast<double>(position) / kLastPosition5;
+double channel5AxisX(const SpectrumTrapezoidLayout& layout, double position) {
+    return (layout.splitX + 20) + layout.axisSpan5 * position / kLastPosition5;
 }
 
-std::size_t channel5Position(int channel) {
-    const auto* found = std::find(kSpectrumChannels5.begin(), kSpectrumChannels5.end(), channel);
-    return found == kSpectrumChannels5.end() ? 1 : static_cast<std::size_t>(found - kSpectrumChannels5.begin());
-}
+double channel5Position(int channel) { return channelListPosition(kSpectrumChannels5, channel); }
 
 NamedColor spectrumDbmLabelColor(int dBm) {
     if (dBm >= -50) return NamedColor::green;
@@ -188,30 +179,51 @@ TrapezoidGeometry trapezoid24(const SpectrumTrapezoidLayout& layout, int channel
     return g;
 }
 
-TrapezoidGeometry trapezoid5(const SpectrumTrapezoidLayout& layout, int channel, ChannelWidth width, int signal) {
+TrapezoidGeometry wideBandTrapezoid(const WideBandFrame& frame, double position, ChannelWidth width, double peak) {
     TrapezoidGeometry g;
-    const double w = layout.w;
-    const double slot = layout.channelSlot5;
-    const double factor = widthFactor5(width);
-    g.centerX = (layout.splitX + 24) +
-                layout.trapezoidSpan5 * static_cast<double>(channel5Position(channel)) / kLastPosition5;
-    g.peak = layout.y(signal);
-    const double hw = std::max(slot * factor * 0.5, slot * 0.5);
+    const double slot = frame.slot;
+    g.centerX = frame.firstCenter + frame.centerSpan * position / frame.lastPosition;
+    g.peak = peak;
+    const double hw = std::max(slot * widthFactor(width) * 0.5, slot * 0.5);
     const double s = 0.85 * hw;
-    g.leftFoot = std::max(g.centerX - hw, layout.splitX + 1);
-    g.leftShoulder = std::max(g.centerX - s, layout.splitX + 3);
-    g.rightShoulder = std::min(g.centerX + s, w - 37);
-    g.rightFoot = std::min(g.centerX + hw, w - 35);
-    g.label = {std::min(std::max(g.centerX, layout.splitX + 25), w - 59),
-               std::max(g.peak - 10, layout.topMargin + kLabelTopClamp)};
-    g.labelMaxWidth = std::max(layout.trapezoidSpan5 * 0.35, 40.0);
-    if (width == ChannelWidth::forty || width == ChannelWidth::eighty) {
+    g.leftFoot = std::max(g.centerX - hw, frame.left + 1);
+    g.leftShoulder = std::max(g.centerX - s, frame.left + 3);
+    g.rightShoulder = std::min(g.centerX + s, frame.right - 3);
+    g.rightFoot = std::min(g.centerX + hw, frame.right - 1);
+    g.label = {std::min(std::max(g.centerX, frame.left + 25), frame.right - 25),
+               std::max(g.peak - 10, frame.topMargin + kLabelTopClamp)};
+    g.labelMaxWidth = frame.labelMaxWidth;
+    if (width != ChannelWidth::twenty) {
         const double bw = 0.8 * slot;
-        const double bx = std::max(layout.splitX + bw / 2 + 2, std::min(g.centerX, (w - 34) - bw / 2 - 2));
-        const double height = layout.baseline - g.peak;
+        const double bx =
+            std::max(frame.left + bw / 2 + 2, std::min(g.centerX, frame.right - bw / 2 - 2));
+        const double height = frame.baseline - g.peak;
         g.slotBar = SlotBar{{bx, g.peak + height / 2}, bw, height};
     }
     return g;
+}
+
+WideBandFrame wideBandFrame5(const SpectrumTrapezoidLayout& layout) {
+    // The band runs from the split line to the pane's right margin.
+    return {layout.splitX + 24,
+            layout.trapezoidSpan5,
+            kLastPosition5,
+            layout.channelSlot5,
+            layout.splitX,
+            layout.w - 34,
+            std::max(layout.trapezoidSpan5 * 0.35, 40.0),
+            layout.topMargin,
+            layout.baseline};
+}
+
+TrapezoidGeometry trapezoid5(const SpectrumTrapezoidLayout& layout, int channel, ChannelWidth width, int signal) {
+    return wideBandTrapezoid(wideBandFrame5(layout), channel5Position(channel), width, layout.y(signal));
+}
+
+SpectrumAccessPointShape accessPointShape(const WiFiAccessPoint& ap, const std::optional<std::string>& selectedAPId,
+                                          TrapezoidGeometry geometry) {
+    return {ap.bssid, ap.displaySSID(), Color::fromHex(ap.colorHex),
+            selectedAPId.has_value() && *selectedAPId == ap.bssid, geometry};
 }
 
 std::vector<SpectrumAccessPointShape> rfTrapezoids(const SpectrumTrapezoidLayout& layout,
@@ -219,25 +231,65 @@ std::vector<SpectrumAccessPointShape> rfTrapezoids(const SpectrumTrapezoidLayout
                                                    const std::optional<std::string>& selectedAPId) {
     std::vector<SpectrumAccessPointShape> shapes;
     shapes.reserve(accessPoints.size());
+    const WideBandFrame frame5 = wideBandFrame5(layout);
     for (const WiFiAccessPoint& ap : accessPoints) {
-        if (ap.band != WiFiBand::twoPointFour && ap.band != WiFiBand::five) continue;
-        SpectrumAccessPointShape& shape = shapes.emplace_back();
-        shape.bssid = ap.bssid;
-        shape.displayName = ap.displaySSID();
-        shape.color = Color::fromHex(ap.colorHex);
-        shape.isSelected = selectedAPId.has_value() && *selectedAPId == ap.bssid;
-        shape.geometry = ap.band == WiFiBand::twoPointFour ? trapezoid24(layout, ap.channel, ap.signal)
-                                                           : trapezoid5(layout, ap.channel, ap.width, ap.signal);
+        if (ap.band == WiFiBand::twoPointFour) {
+            shapes.push_back(accessPointShape(ap, selectedAPId, trapezoid24(layout, ap.channel, ap.signal)));
+        } else if (ap.band == WiFiBand::five) {
+            shapes.push_back(accessPointShape(
+                ap, selectedAPId, wideBandTrapezoid(frame5, channel5Position(ap.channel), ap.width, layout.y(ap.signal))));
+        }
     }
     return shapes;
 }
 
-std::optional<std::size_t> spectrumHitTest(const std::vector<SpectrumAccessPointShape>& shapes,
-                                           const SpectrumTrapezoidLayout& layout, ChartPoint point) {
+void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& shape, double baseline,
+                            bool withLabel) {
+    const TrapezoidGeometry& g = shape.geometry;
+    // A bar below the baseline (a signal under −90 dBm) would be drawn upside down; it is left out.
+    if (g.slotBar && g.slotBar->height > 0) {
+        scene.emplace_back(ChartRect{g.slotBar->center, g.slotBar->width, g.slotBar->height,
+                                     withOpacity(shape.color, 0.18)});
+    }
+    scene.emplace_back(
+        ChartLine{{g.centerX, g.peak}, {g.centerX, baseline}, withOpacity(shape.color, 0.4), 1, ChartDash{3, 3}});
+    scene.emplace_back(ChartPolygon{g.outline(baseline), withOpacity(shape.color, shape.isSelected ? 0.35 : 0.12),
+                                    shape.color, shape.isSelected ? 2.5 : 1.2});
+    if (withLabel) {
+        scene.emplace_back(ChartText{shape.displayName, g.label, kNameFont, shape.color, g.labelMaxWidth, true});
+    }
+}
+
+std::vector<bool> nameLabelsWithRoom(const std::vector<SpectrumAccessPointShape>& shapes, const ChartMetrics& metrics) {
+    const double height = metrics.lineHeight(kNameFont);
+    std::vector<LabelBox> boxes;
+    boxes.reserve(shapes.size());
+    std::vector<std::size_t> order;
+    order.reserve(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const TrapezoidGeometry& g = shapes[i].geometry;
+        const double width = std::min(metrics.textWidth(kNameFont, shapes[i].displayName), g.labelMaxWidth);
+        boxes.push_back({g.label.x - width / 2, g.label.y - height / 2, g.label.x + width / 2, g.label.y + height / 2});
+        if (shapes[i].isSelected) order.push_back(i);
+    }
+    for (std::size_t i = shapes.size(); i-- > 0;) {
+        if (!shapes[i].isSelected) order.push_back(i);
+    }
+    return labelsWithRoom(boxes, order);
+}
+
+void appendAccessPointShapes(ChartScene& scene, const std::vector<SpectrumAccessPointShape>& shapes, double baseline,
+                             const ChartMetrics& metrics) {
+    const std::vector<bool> labelled = nameLabelsWithRoom(shapes, metrics);
+    for (std::size_t i = 0; i < shapes.size(); ++i) appendAccessPointShape(scene, shapes[i], baseline, labelled[i]);
+}
+
+std::optional<std::size_t> spectrumHitTest(const std::vector<SpectrumAccessPointShape>& shapes, double baseline,
+                                           ChartPoint point) {
     for (std::size_t i = shapes.size(); i-- > 0;) {
         const SpectrumAccessPointShape& shape = shapes[i];
         const TrapezoidGeometry& g = shape.geometry;
-        const std::vector<ChartPoint> outline = g.outline(layout.baseline);
+        const std::vector<ChartPoint> outline = g.outline(baseline);
         if (insidePolygon(outline, point)) return i;
         // The stroke counts as the shape, so a flat trapezoid (−90 dBm) can still be clicked.
         const double reach = (shape.isSelected ? 2.5 : 1.2) / 2 + 1;
@@ -265,19 +317,34 @@ void yAxisGrid(ChartScene& scene, double plotWidth, double plotHeight, double le
     }
 }
 
-ChartScene spectrumTrapezoidScene(const SpectrumTrapezoidLayout& layout,
-                                  const std::vector<SpectrumAccessPointShape>& shapes,
-                                  std::optional<int> selectedChannel, const ChartMetrics& metrics) {
+ChartScene spectrumTrapezoidFrame(const SpectrumTrapezoidLayout& layout, const ChartMetrics& metrics) {
     ChartScene scene;
-    scene.reserve(160 + shapes.size() * 4);
+    scene.reserve(80);
     scene.emplace_back(ChartRect{{layout.w / 2, layout.h / 2}, layout.w, layout.h, Tint{NamedColor::black, 0.85}});
     bandHeaders(scene, layout, metrics);
     yAxisGrid(scene, layout.plotWidth, layout.plotHeight, layout.leftMargin, layout.rightMargin, layout.topMargin);
     scene.emplace_back(ChartLine{{layout.splitX, layout.topMargin}, {layout.splitX, layout.baseline},
                                  Tint{NamedColor::cyan, 0.4}, 1, ChartDash{4, 4}});
     bandWatermarks(scene, layout);
-    xAxisChannels(scene, layout, selectedChannel);
-    for (const SpectrumAccessPointShape& shape : shapes) accessPoint(scene, layout, shape);
+    return scene;
+}
+
+ChartScene spectrumTrapezoidContent(const SpectrumTrapezoidLayout& layout,
+                                    const std::vector<SpectrumAccessPointShape>& shapes,
+                                    std::optional<int> selectedChannel5, const ChartMetrics& metrics) {
+    ChartScene scene;
+    scene.reserve(100 + shapes.size() * 4);
+    xAxisChannels(scene, layout, selectedChannel5, metrics);
+    appendAccessPointShapes(scene, shapes, layout.baseline, metrics);
+    return scene;
+}
+
+ChartScene spectrumTrapezoidScene(const SpectrumTrapezoidLayout& layout,
+                                  const std::vector<SpectrumAccessPointShape>& shapes,
+                                  std::optional<int> selectedChannel5, const ChartMetrics& metrics) {
+    ChartScene scene = spectrumTrapezoidFrame(layout, metrics);
+    ChartScene content = spectrumTrapezoidContent(layout, shapes, selectedChannel5, metrics);
+    scene.insert(scene.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
     return scene;
 }
 

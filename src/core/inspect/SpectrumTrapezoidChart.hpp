@@ -2,11 +2,12 @@
 // The spectrum chart of the two lower bands: 2.4 GHz in the left 35 % of the
 // plot, 5 GHz in the rest, one translucent trapezoid per access point centred
 // on its channel and as high as its signal. Everything is a function of the
-// pane's size and the records, recomputed on every paint.
+// pane's size and the records; the view recomputes it whenever either changes.
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,17 @@ struct SpectrumTrapezoidLayout {
 
 SpectrumTrapezoidLayout spectrumTrapezoidLayout(double w, double h);
 
+// The place of a channel on an axis that lists `channels` in ascending order:
+// its list position when listed, else linearly by channel number between the
+// two listed channels around it, and the first or last position beyond the
+// ends of the list.
+double channelListPosition(std::span<const int> channels, int channel);
+
 // Axis positions. A 2.4 GHz channel is clamped to 1 … 14; a 5 GHz channel is
-// placed by its list position.
+// placed by its (fractional) list position.
 double channel24X(const SpectrumTrapezoidLayout& layout, int channel);
-double channel5AxisX(const SpectrumTrapezoidLayout& layout, std::size_t position);
-// The first position of `channel` in the 5 GHz list; 1 (channel 40) when absent.
-std::size_t channel5Position(int channel);
+double channel5AxisX(const SpectrumTrapezoidLayout& layout, double position);
+double channel5Position(int channel);
 
 // The spectrum charts' colour of a dBm label: green from −50, yellow from −60, red below.
 NamedColor spectrumDbmLabelColor(int dBm);
@@ -72,14 +78,34 @@ struct TrapezoidGeometry {
     double rightFoot = 0;
     ChartPoint label;
     double labelMaxWidth = 0;
-    std::optional<SlotBar> slotBar;  // 5 GHz 40 and 80 MHz only
+    std::optional<SlotBar> slotBar;  // 5 and 6 GHz, 40 MHz and wider
 
     // Left foot, left shoulder, right shoulder, right foot.
     std::vector<ChartPoint> outline(double baseline) const;
 };
 
+// Where the shapes of a band whose width counts (5 and 6 GHz) go: centres
+// spread by list position from `firstCenter` over `centerSpan`, half-widths
+// from `slot` and the channel width, feet and shoulders kept 1 and 3 inside
+// the band's edges, labels 25 inside them. A shape is `slot` × its width
+// factor wide: 1 for 20 MHz, 2 for 40, 3.8 for 80, and twice and four times
+// the 80 MHz factor for 160 and 320 MHz.
+struct WideBandFrame {
+    double firstCenter = 0;
+    double centerSpan = 0;
+    double lastPosition = 1;  // the channel list's length − 1
+    double slot = 0;
+    double left = 0;
+    double right = 0;
+    double labelMaxWidth = 40;
+    double topMargin = 0;
+    double baseline = 0;
+};
+
 // The 2.4 GHz shape ignores the channel width.
 TrapezoidGeometry trapezoid24(const SpectrumTrapezoidLayout& layout, int channel, int signal);
+TrapezoidGeometry wideBandTrapezoid(const WideBandFrame& frame, double position, ChannelWidth width, double peak);
+WideBandFrame wideBandFrame5(const SpectrumTrapezoidLayout& layout);
 TrapezoidGeometry trapezoid5(const SpectrumTrapezoidLayout& layout, int channel, ChannelWidth width, int signal);
 
 // An access point as the chart draws it and as a click finds it.
@@ -91,28 +117,56 @@ struct SpectrumAccessPointShape {
     TrapezoidGeometry geometry;
 };
 
+// An access point's shape with its name, colour and emphasis: emphasis
+// follows `selectedAPId` alone, so without one nothing is emphasised.
+SpectrumAccessPointShape accessPointShape(const WiFiAccessPoint& ap, const std::optional<std::string>& selectedAPId,
+                                          TrapezoidGeometry geometry);
+
 // The shapes of the access points in either lower band, in list order (later
-// ones on top). Emphasis follows `selectedAPId` alone: without one, nothing is
-// emphasised.
+// ones on top).
 std::vector<SpectrumAccessPointShape> rfTrapezoids(const SpectrumTrapezoidLayout& layout,
                                                    const std::vector<WiFiAccessPoint>& accessPoints,
                                                    const std::optional<std::string>& selectedAPId);
 
 // The topmost shape under a point: its filled trapezoid, its outline or its
 // slot bar. None when the point meets no shape.
-std::optional<std::size_t> spectrumHitTest(const std::vector<SpectrumAccessPointShape>& shapes,
-                                           const SpectrumTrapezoidLayout& layout, ChartPoint point);
+std::optional<std::size_t> spectrumHitTest(const std::vector<SpectrumAccessPointShape>& shapes, double baseline,
+                                           ChartPoint point);
+
+// One access point, back to front: slot bar, dashed centre line, fill,
+// outline, and the name label when it has room.
+void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& shape, double baseline,
+                            bool withLabel = true);
+
+// Which shapes' name labels are drawn: a label that would overlap another is
+// left out, the selected access point's first kept, then the topmost (later
+// in the list) before those under it. A label is as wide as its name, at
+// most its maximum width, and a line of 9 semibold high.
+std::vector<bool> nameLabelsWithRoom(const std::vector<SpectrumAccessPointShape>& shapes, const ChartMetrics& metrics);
+
+// Appends the access points over the rest of a chart, in list order.
+void appendAccessPointShapes(ChartScene& scene, const std::vector<SpectrumAccessPointShape>& shapes, double baseline,
+                             const ChartMetrics& metrics);
 
 // The dBm grid of both spectrum charts: a dashed line per level across the
 // plot and the level at either end.
 void yAxisGrid(ChartScene& scene, double plotWidth, double plotHeight, double leftMargin, double rightMargin,
                double topMargin);
 
-// The whole chart, back to front. `selectedChannel` is the channel of the
-// window's selected access point (its fallback included), highlighted on the
-// 5 GHz axis whatever its band.
+// The layers that depend on the pane's size alone: background, band headers,
+// dBm grid, split line and watermarks.
+ChartScene spectrumTrapezoidFrame(const SpectrumTrapezoidLayout& layout, const ChartMetrics& metrics = {});
+// What goes over the frame: both channel axes and the access points.
+ChartScene spectrumTrapezoidContent(const SpectrumTrapezoidLayout& layout,
+                                    const std::vector<SpectrumAccessPointShape>& shapes,
+                                    std::optional<int> selectedChannel5, const ChartMetrics& metrics = {});
+
+// The whole chart, back to front (the frame, then the content). `selectedChannel5` is the channel of the
+// window's selected access point (its fallback included) when that is in the
+// 5 GHz band: it is highlighted on the 5 GHz axis, at its place between the
+// listed channels when it is not listed itself.
 ChartScene spectrumTrapezoidScene(const SpectrumTrapezoidLayout& layout,
                                   const std::vector<SpectrumAccessPointShape>& shapes,
-                                  std::optional<int> selectedChannel, const ChartMetrics& metrics = {});
+                                  std::optional<int> selectedChannel5, const ChartMetrics& metrics = {});
 
 }  // namespace orvanescope

@@ -158,6 +158,9 @@ AdvancedDetailsView::AdvancedDetailsView(OrvanescopeViewModel& vm, QWidget* pare
     scroll_->viewport()->setAutoFillBackground(false);
     rows_ = new InformationElementTable(scroll_);
     scroll_->setWidget(rows_);
+    // The scroll area fills its widget with the window colour; the rows lie
+    // on the pane's own black instead.
+    rows_->setAutoFillBackground(false);
     body_->addWidget(scroll_);
     elementEmpty_ = makeElementEmptyState(body);
     body_->addWidget(elementEmpty_);

@@ -1,11 +1,16 @@
 #include "views/inspect/ChartScenePainter.hpp"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
@@ -18,6 +23,9 @@ namespace orvanescope {
 namespace {
 
 constexpr double kMiterLimit = 10;
+// Far more than the texts of the charts on screen; a pathological list of
+// ever new names cannot make the cache grow without bound.
+constexpr qsizetype kMaxCachedTexts = 4096;
 
 QFont chartFont(const ChartFont& font) { return systemFont(font.size, font.weight, font.monospaced); }
 
@@ -43,6 +51,25 @@ private:
     std::map<std::tuple<double, int, bool>, Entry> entries_;
 };
 
+// A text as one paint draws it: elided, measured and shaped.
+struct LaidOutText {
+    QStaticText run;
+    double width = 0;
+};
+
+struct TextKey {
+    QString text;
+    double size;
+    int weight;
+    bool monospaced;
+    double maxWidth;  // negative without a limit
+    friend bool operator==(const TextKey&, const TextKey&) = default;
+};
+
+size_t qHash(const TextKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.size, key.weight, key.monospaced, key.maxWidth);
+}
+
 struct ColorOf {
     const QPalette& palette;
     QColor operator()(const Tint& tint) const { return qColor(tint, palette); }
@@ -55,8 +82,10 @@ QPen pen(const QColor& color, double width, const std::optional<ChartDash>& dash
     QPen result(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     result.setMiterLimit(kMiterLimit);
     if (dash && width > 0) {
-        // Qt measures a dash pattern in pen widths.
-        result.setDashPattern({dash->on / width, dash->off / width});
+        // Qt measures a dash pattern in pen widths, and a pen thinner than a
+        // pixel still counts as one pixel wide.
+        const double unit = std::max(width, 1.0);
+        result.setDashPattern({dash->on / unit, dash->off / unit});
         result.setDashOffset(0);
     }
     return result;
@@ -91,18 +120,26 @@ struct ElementPainter {
     QPainter& painter;
     const QPalette& palette;
     FontCache& fonts;
+    QHash<TextKey, LaidOutText>* runs = nullptr;  // with a text cache
+    bool* antialiased = nullptr;  // the painter's current hint, changed only when it must
+
+    void antialias(bool on) const {
+        if (*antialiased == on) return;
+        painter.setRenderHint(QPainter::Antialiasing, on);
+        *antialiased = on;
+    }
 
     void operator()(const ChartLine& line) const {
         // Axis-parallel lines (grid, ticks, centre lines) are drawn crisp:
         // antialiasing only blurs them, and it makes the dashes costly.
         const bool axisParallel = line.from.x == line.to.x || line.from.y == line.to.y;
-        painter.setRenderHint(QPainter::Antialiasing, !axisParallel);
+        antialias(!axisParallel);
         painter.setPen(pen(resolve(line.color, palette), line.width, line.dash));
         painter.drawLine(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
-        painter.setRenderHint(QPainter::Antialiasing, true);
     }
     void operator()(const ChartRect& rect) const {
         if (rect.width <= 0 || rect.height <= 0) return;
+        antialias(true);
         const QRectF box = centred(rect.center, rect.width, rect.height);
         if (rect.cornerRadius > 0) {
             painter.setPen(Qt::NoPen);
@@ -125,15 +162,15 @@ struct ElementPainter {
         if (polygon.fill) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(resolve(*polygon.fill, palette));
-            painter.setRenderHint(QPainter::Antialiasing, !outlined);
+            antialias(!outlined);
             if (shape != Convexity::crossing) {
                 painter.drawConvexPolygon(points);
             } else {
                 painter.drawPolygon(points);
             }
-            painter.setRenderHint(QPainter::Antialiasing, true);
         }
         if (polygon.stroke) {
+            antialias(true);
             const QColor color = resolve(*polygon.stroke, palette);
             painter.setBrush(Qt::NoBrush);
             if (color.alpha() == 255 && shape == Convexity::convex) {
@@ -156,7 +193,12 @@ struct ElementPainter {
     }
 
     void operator()(const ChartText& text) const {
+        antialias(true);
         const FontCache::Entry& entry = fonts[text.font];
+        if (runs != nullptr) {
+            drawRun(text, entry);
+            return;
+        }
         QString shown = toQString(text.text);
         if (text.maxWidth) {
             shown = fitText(painter, entry.metrics, shown, *text.maxWidth,
@@ -169,7 +211,29 @@ struct ElementPainter {
         painter.drawText(centred(text.center, width + 2, entry.metrics.height()),
                          Qt::AlignCenter | Qt::TextSingleLine, shown);
     }
+    // The same text as the plain path draws, from a glyph run shaped once:
+    // drawn at the top left that centring it in its box gives.
+    void drawRun(const ChartText& text, const FontCache::Entry& entry) const {
+        const QString string = toQString(text.text);
+        TextKey key{string, text.font.size, static_cast<int>(text.font.weight), text.font.monospaced,
+                    text.maxWidth.value_or(-1)};
+        auto found = runs->find(key);
+        if (found == runs->end()) {
+            if (runs->size() >= kMaxCachedTexts) runs->clear();
+            const QString shown = text.maxWidth ? entry.metrics.elidedText(string, Qt::ElideRight, *text.maxWidth) : string;
+            LaidOutText laidOut{QStaticText(shown), entry.metrics.horizontalAdvance(shown)};
+            laidOut.run.setTextFormat(Qt::PlainText);
+            laidOut.run.setPerformanceHint(QStaticText::AggressiveCaching);
+            laidOut.run.prepare(QTransform(), entry.font);
+            found = runs->insert(key, std::move(laidOut));
+        }
+        painter.setFont(entry.font);
+        painter.setPen(resolve(text.color, palette));
+        painter.drawStaticText(QPointF(text.center.x - found->width / 2, text.center.y - entry.metrics.height() / 2),
+                               found->run);
+    }
     void operator()(const ChartSymbol& symbol) const {
+        antialias(true);
         const double extent = symbolExtent(symbol.size);
         drawSymbol(painter, centred(symbol.center, extent, extent), symbol.name, symbol.size,
                    resolve(symbol.color, palette));
@@ -178,20 +242,46 @@ struct ElementPainter {
 
 }  // namespace
 
+struct ChartTextCache::Impl {
+    FontCache fonts;
+    QHash<TextKey, LaidOutText> texts;
+};
+
+ChartTextCache::ChartTextCache() : impl_(std::make_unique<Impl>()) {}
+ChartTextCache::~ChartTextCache() = default;
+void ChartTextCache::clear() { impl_ = std::make_unique<Impl>(); }
+
 const ChartMetrics& qtChartMetrics() {
+    // The charts are laid out on the main thread only; a layout measures
+    // hundreds of names in a handful of fonts.
+    // Names repeat from scan to scan, so their widths are remembered (and
+    // forgotten all at once should the list of names grow very long).
+    static FontCache fonts;
+    static std::map<std::tuple<double, int, bool>, std::unordered_map<std::string, double>> widths;
     static const ChartMetrics metrics{
-        [](const ChartFont& font) { return QFontMetricsF(chartFont(font)).height(); },
+        [](const ChartFont& font) { return fonts[font].metrics.height(); },
         [](double size) { return symbolExtent(size); },
+        [](const ChartFont& font, std::string_view text) {
+            auto& known = widths[std::make_tuple(font.size, static_cast<int>(font.weight), font.monospaced)];
+            const auto found = known.find(std::string(text));
+            if (found != known.end()) return found->second;
+            if (known.size() >= static_cast<std::size_t>(kMaxCachedTexts)) known.clear();
+            const double width = fonts[font].metrics.horizontalAdvance(toQString(text));
+            known.emplace(std::string(text), width);
+            return width;
+        },
     };
     return metrics;
 }
 
-void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette& palette) {
+void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette& palette, ChartTextCache* texts) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    FontCache fonts;
-    const ElementPainter draw{painter, palette, fonts};
+    FontCache oneOff;
+    bool antialiased = true;
+    const ElementPainter draw{painter, palette, texts != nullptr ? texts->impl_->fonts : oneOff,
+                              texts != nullptr ? &texts->impl_->texts : nullptr, &antialiased};
     for (const ChartElement& element : scene) std::visit(draw, element);
     painter.restore();
 }

@@ -32,6 +32,19 @@ QPalette darkSurfacePalette(const QPalette& base) {
     return palette;
 }
 
+QImage transparentImageFor(const QWidget& widget) {
+    const qreal ratio = widget.devicePixelRatioF();
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+bool changesChartLook(const QEvent& event) {
+    return event.type() == QEvent::PaletteChange || event.type() == QEvent::FontChange ||
+           event.type() == QEvent::StyleChange;
+}
+
 SymbolView::SymbolView(std::string symbol, double size, Tint color, QWidget* parent)
     : QWidget(parent), symbol_(std::move(symbol)), size_(size), color_(color) {
     const int side = static_cast<int>(std::ceil(symbolExtent(size_)));

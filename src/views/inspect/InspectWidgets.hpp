@@ -3,6 +3,8 @@
 // named colour, a symbol drawn as a widget, and the centred prompt a pane
 // shows when there is nothing to show.
 
+#include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 
@@ -33,6 +35,14 @@ private:
 // A symbol (32 px) over a line of text (12 px), both secondary, centred in
 // all the space the widget is given.
 QWidget* makeCenteredPrompt(std::string_view symbol, std::string_view text, QWidget* parent);
+
+// A transparent image of a widget's size and pixel ratio, for the charts to
+// draw their layers into once and copy on every paint.
+QImage transparentImageFor(const QWidget& widget);
+
+// Whether a widget event changes how cached chart layers would look (the
+// palette, the font or the style).
+bool changesChartLook(const QEvent& event);
 
 // The pane background: black at 0.85.
 inline constexpr Tint kPaneBackground{NamedColor::black, 0.85};

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -16,14 +17,14 @@
 #include "views/common/RoundedPanel.hpp"
 #include "views/common/Symbols.hpp"
 #include "views/common/TextFit.hpp"
+#include "views/inspect/ChartScenePainter.hpp"
+#include "views/inspect/InspectWidgets.hpp"
 #include "views/inspect/SignalSampleTableView.hpp"
 
 namespace orvanescope {
 
 namespace {
 
-// Black at 0.85 under the whole view and again under the chart.
-const QColor kPaneBackground(0, 0, 0, 217);
 
 QColor withOpacity(QColor color, double opacity) {
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
@@ -177,13 +178,13 @@ void SignalStrengthTimelineView::refresh() {
     if (displayMode_ == SignalTimelineDisplayMode::table) {
         table_->refresh();
     } else {
-        chart_->update();
+        chart_->invalidate();
     }
 }
 
 void SignalStrengthTimelineView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), kPaneBackground);
+    painter.fillRect(rect(), qColor(kPaneBackground, palette()));
 }
 
 void TimelineSelectionLine::setLine(TimelineHeaderLine line) {
@@ -243,25 +244,58 @@ SignalTimelineChart::SignalTimelineChart(OrvanescopeViewModel& vm, QWidget* pare
 
 void SignalTimelineChart::setWindowDuration(double seconds) {
     windowDurationSeconds_ = seconds;
+    invalidate();
+}
+
+void SignalTimelineChart::invalidate() {
+    contentValid_ = false;
     update();
 }
 
 TimelineChart SignalTimelineChart::currentChart() const {
     return timelineChart(vm_.filteredAccessPoints(), vm_.selectedAPId(), Clock::now(), windowDurationSeconds_,
-                         width(), height());
+                         width(), height(), qtChartMetrics());
+}
+
+void SignalTimelineChart::changeEvent(QEvent* event) {
+    if (changesChartLook(*event)) {
+        paintedSize_ = {};
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void SignalTimelineChart::paintEvent(QPaintEvent*) {
-    const TimelineChart chart = currentChart();
-    const QPalette& pal = palette();
+    if (size() != paintedSize_ || devicePixelRatioF() != paintedRatio_ || windowDurationSeconds_ != paintedWindow_) {
+        paintedSize_ = size();
+        paintedRatio_ = devicePixelRatioF();
+        paintedWindow_ = windowDurationSeconds_;
+        frame_ = transparentImageFor(*this);
+        QPainter painter(&frame_);
+        paintFrame(painter, timelineChart({}, std::nullopt, Clock::now(), windowDurationSeconds_, width(), height(),
+                                          qtChartMetrics()));
+        contentValid_ = false;
+    }
+    if (!contentValid_) {
+        picture_ = frame_.copy();
+        QPainter painter(&picture_);
+        paintMarks(painter, currentChart());
+        contentValid_ = true;
+    }
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), picture_);
+}
+
+void SignalTimelineChart::paintFrame(QPainter& painter, const TimelineChart& chart) const {
+    const QPalette& pal = palette();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), kPaneBackground);
+    painter.fillRect(rect(), qColor(kPaneBackground, palette()));
 
     const TimelineGeometry& g = chart.geometry;
-    // Qt counts a dash pattern in pen widths: 2 on, 3 off at width 0.5.
+    // Qt counts a dash pattern in pen widths, and a pen under a pixel wide as
+    // one pixel: 2 on, 3 off in pixels.
     QPen gridPen(QColor(255, 255, 255, 31), 0.5);
-    gridPen.setDashPattern({4, 6});
+    gridPen.setDashPattern({2, 3});
     gridPen.setCapStyle(Qt::FlatCap);
     painter.setFont(systemFont(9, FontWeight::medium, true));
     for (const TimelineGridLine& line : chart.grid) {
@@ -277,7 +311,11 @@ void SignalTimelineChart::paintEvent(QPaintEvent*) {
     for (const TimelineTimeLabel& label : chart.timeLabels) {
         drawCentredText(painter, QPointF(label.center.x, label.center.y), toQString(label.text));
     }
+}
 
+void SignalTimelineChart::paintMarks(QPainter& painter, const TimelineChart& chart) const {
+    const QPalette& pal = palette();
+    painter.setRenderHint(QPainter::Antialiasing);
     const QFont plainName = systemFont(9, FontWeight::medium);
     const QFont boldName = systemFont(9, FontWeight::bold);
     for (const TimelineMark& mark : chart.marks) {

@@ -5,10 +5,11 @@
 // point's sample table. It only reads the view model; its own state (window
 // length and display mode) starts over whenever the pane builds it anew.
 //
-// Nothing is cached between paints: the chart and the table ask the core for
-// what to draw, with the clock read at that moment, so they move on exactly
-// when the model changes (every published scan) or the view is resized.
+// The chart and the table ask the core for what to draw, with the clock read
+// at that moment, whenever the model changes (every published scan) or the
+// view is resized; the chart keeps its picture in between.
 
+#include <QImage>
 #include <QWidget>
 
 #include "core/inspect/SignalTimeline.hpp"
@@ -84,21 +85,37 @@ private:
 };
 
 // The chart face: grid, time labels, one mark per filtered access point and
-// the waiting overlay.
+// the waiting overlay. The grid and the time labels are drawn once per size
+// and window into an image, the marks over them once per change of the data
+// into the picture that every paint copies: an expose redraws nothing, and
+// the traces move on only when the model changes, as they always did.
 class SignalTimelineChart : public QWidget {
     Q_OBJECT
 public:
     SignalTimelineChart(OrvanescopeViewModel& vm, QWidget* parent = nullptr);
     void setWindowDuration(double seconds);
-    // What the next paint draws, with the clock read now.
+    // The data changed: the next paint computes the marks afresh.
+    void invalidate();
+    // What the next paint of changed data draws, with the clock read now.
     TimelineChart currentChart() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void paintFrame(QPainter& painter, const TimelineChart& chart) const;
+    void paintMarks(QPainter& painter, const TimelineChart& chart) const;
+
     OrvanescopeViewModel& vm_;
     double windowDurationSeconds_ = kTimelineDefaultWindowSeconds;
+
+    QSize paintedSize_;
+    qreal paintedRatio_ = 0;
+    double paintedWindow_ = 0;
+    QImage frame_;
+    QImage picture_;
+    bool contentValid_ = false;
 };
 
 }  // namespace orvanescope

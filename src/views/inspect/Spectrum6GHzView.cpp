@@ -1,23 +1,25 @@
 #include "views/inspect/Spectrum6GHzView.hpp"
 
-#include <QPainter>
-
 #include "app/OrvanescopeViewModel.hpp"
 #include "views/inspect/ChartScenePainter.hpp"
-#include "views/inspect/InspectWidgets.hpp"
 
 namespace orvanescope {
 
-Spectrum6GHzView::Spectrum6GHzView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
-    setPalette(darkSurfacePalette(palette()));
-    connect(&vm_, &OrvanescopeViewModel::filteredAccessPointsChanged, this, qOverload<>(&QWidget::update));
+Spectrum6GHzView::Spectrum6GHzView(OrvanescopeViewModel& vm, QWidget* parent) : SpectrumChartView(vm, parent) {}
+
+std::vector<SpectrumAccessPointShape> Spectrum6GHzView::currentShapes() const {
+    return spectrum6Shapes(spectrum6GHzLayout(width(), height()), vm_.filteredAccessPoints(), vm_.selectedAPId());
 }
 
-void Spectrum6GHzView::paintEvent(QPaintEvent*) {
-    const Spectrum6GHzLayout layout = spectrum6GHzLayout(width(), height());
-    QPainter painter(this);
-    const bool showsEmptyState = showsSpectrum6EmptyState(vm_.filteredAccessPoints());
-    paintChartScene(painter, spectrum6GHzScene(layout, showsEmptyState, qtChartMetrics()), palette());
+double Spectrum6GHzView::currentBaseline() const { return spectrum6GHzLayout(width(), height()).baseline; }
+
+ChartScene Spectrum6GHzView::frameScene() const {
+    return spectrum6GHzFrame(spectrum6GHzLayout(width(), height()), qtChartMetrics());
+}
+
+ChartScene Spectrum6GHzView::contentScene(const std::vector<SpectrumAccessPointShape>& shapes) const {
+    return spectrum6GHzContent(spectrum6GHzLayout(width(), height()), shapes, selectedChannelIn(WiFiBand::six),
+                               showsSpectrum6EmptyState(vm_.filteredAccessPoints()), qtChartMetrics());
 }
 
 }  // namespace orvanescope

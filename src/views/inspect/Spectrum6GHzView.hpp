@@ -1,18 +1,15 @@
 #pragma once
-// The lower pane's 6 GHz spectrum chart: its sub-band header, the dBm grid and
-// the channel axis, with a message while no filtered access point is in the
-// band. It only reads the view model.
-
-#include <QWidget>
+// The lower pane's 6 GHz spectrum chart: its sub-band header, the dBm grid,
+// the channel axis and one trapezoid per filtered 6 GHz access point (a click
+// selects it), with a message while the filtered list holds none.
 
 #include "core/inspect/Spectrum6GHzChart.hpp"
 #include "core/inspect/SpectrumTrapezoidChart.hpp"
+#include "views/inspect/SpectrumChartView.hpp"
 
 namespace orvanescope {
 
-class OrvanescopeViewModel;
-
-class Spectrum6GHzView : public QWidget {
+class Spectrum6GHzView : public SpectrumChartView {
     Q_OBJECT
 public:
     static constexpr const auto& dbmLevels = kSpectrumDbmLevels;
@@ -21,10 +18,10 @@ public:
     explicit Spectrum6GHzView(OrvanescopeViewModel& vm, QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    OrvanescopeViewModel& vm_;
+    std::vector<SpectrumAccessPointShape> currentShapes() const override;
+    double currentBaseline() const override;
+    ChartScene frameScene() const override;
+    ChartScene contentScene(const std::vector<SpectrumAccessPointShape>& shapes) const override;
 };
 
 }  // namespace orvanescope

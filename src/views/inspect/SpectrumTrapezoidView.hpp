@@ -1,20 +1,14 @@
 #pragma once
 // The lower pane's spectrum chart of the 2.4 and 5 GHz bands: one trapezoid per
 // filtered access point; a click on one selects it for the whole window. The
-// widget keeps no state: it asks the chart geometry what to draw on each paint.
-
-#include <QWidget>
-
-#include <optional>
-#include <string>
+// widget asks the chart geometry what to draw whenever its data or size changes.
 
 #include "core/inspect/SpectrumTrapezoidChart.hpp"
+#include "views/inspect/SpectrumChartView.hpp"
 
 namespace orvanescope {
 
-class OrvanescopeViewModel;
-
-class SpectrumTrapezoidView : public QWidget {
+class SpectrumTrapezoidView : public SpectrumChartView {
     Q_OBJECT
 public:
     static constexpr const auto& dbmLevels = kSpectrumDbmLevels;
@@ -24,16 +18,10 @@ public:
     explicit SpectrumTrapezoidView(OrvanescopeViewModel& vm, QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    // The BSSID of the topmost access point under a point.
-    std::optional<std::string> accessPointAt(QPointF point) const;
-
-    OrvanescopeViewModel& vm_;
-    std::optional<std::string> pressed_;  // like a button: release over the same shape to select
+    std::vector<SpectrumAccessPointShape> currentShapes() const override;
+    double currentBaseline() const override;
+    ChartScene frameScene() const override;
+    ChartScene contentScene(const std::vector<SpectrumAccessPointShape>& shapes) const override;
 };
 
 }  // namespace orvanescope

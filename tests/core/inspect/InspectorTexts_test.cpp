@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "core/base/UnicodeText.hpp"
+#include "core/state/RFAssessment.hpp"
 
 namespace orvanescope {
 namespace {
@@ -66,15 +67,37 @@ TEST(InspectorTextsTest, SummaryMetricsAndQualityBoundaries) {
     EXPECT_EQ(summaryMetrics(silent).snr, "-61");
 }
 
-TEST(InspectorTextsTest, CoChannelCountIgnoresBandFiltersAndItself) {
+std::string coChannelRow(const WiFiAccessPoint& ap, const std::vector<WiFiAccessPoint>& list) {
+    for (const InfoRowText& row : radioChannelRows(ap, list)) {
+        if (row.label == "Co-Channel APs") return row.value;
+    }
+    return {};
+}
+
+// The inspector's row and the crowded-channel finding count the same networks:
+// the same channel in the same band, other BSSIDs.
+TEST(InspectorTextsTest, CoChannelRowAgreesWithTheCrowdedChannelRule) {
     const WiFiAccessPoint selected = accessPoint("aa:bb", 1);
-    const std::vector<WiFiAccessPoint> list{selected, accessPoint("cc", 1), accessPoint("dd", 1, WiFiBand::six),
-                                            accessPoint("ee", 6),
-                                            // Same BSSID in another case is another access point.
-                                            accessPoint("AA:BB", 1)};
-    EXPECT_EQ(coChannelCount(selected, list), 3);
-    EXPECT_EQ(coChannelCount(selected, {selected}), 0);
-    EXPECT_EQ(coChannelCount(selected, {}), 0);
+    std::vector<WiFiAccessPoint> list{selected, accessPoint("cc", 1), accessPoint("dd", 1),
+                                      // 6 GHz channel 1 is thousands of MHz away; 2.4 GHz 6 is another channel.
+                                      accessPoint("s1", 1, WiFiBand::six), accessPoint("s2", 1, WiFiBand::six),
+                                      accessPoint("ee", 6)};
+    EXPECT_EQ(coChannelRow(selected, list), "2");
+    for (const AssessmentIssue& issue : assessAccessPoint(selected, list)) {
+        EXPECT_EQ(issue.title.find("Too Many Networks"), std::string::npos) << issue.title;
+    }
+
+    // Same BSSID in another case is another access point; the same BSSID is itself.
+    list.push_back(accessPoint("AA:BB", 1));
+    list.push_back(selected);
+    EXPECT_EQ(coChannelRow(selected, list), "3");
+    const std::vector<AssessmentIssue> issues = assessAccessPoint(selected, list);
+    ASSERT_FALSE(issues.empty());
+    EXPECT_EQ(issues.front().title, "Too Many Networks on Channel 1");
+    EXPECT_NE(issues.front().message.find("shared by 4 networks"), std::string::npos) << issues.front().message;
+
+    EXPECT_EQ(coChannelRow(selected, {selected}), "0");
+    EXPECT_EQ(coChannelRow(selected, {}), "0");
 }
 
 TEST(InspectorTextsTest, PmfComesFromTheFirstRsnElementOnly) {
@@ -104,7 +127,7 @@ TEST(InspectorTextsTest, SummaryRowsInOrder) {
     ap.security = WiFiSecurity::wpa2wpa3Mixed;
     ap.vendor = "Acme";
     ap.informationElements = {element(48, "Version 1; PMF: Required")};
-    const std::vector<InfoRowText> radio = radioChannelRows(ap, {ap, accessPoint("x", 149)});
+    const std::vector<InfoRowText> radio = radioChannelRows(ap, {ap, accessPoint("x", 149, WiFiBand::five)});
     const std::vector<InfoRowText> expectedRadio{{"Primary Channel", "Ch 149"},
                                                  {"Frequency Band", "5 GHz"},
                                                  {"Channel Width", "80 MHz"},

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 namespace orvanescope {
 namespace {
@@ -229,6 +231,46 @@ TEST(SignalTimelineTest, ChartMarksPerAccessPoint) {
 
     EXPECT_TRUE(chart.marks[2].isSelected);
     EXPECT_EQ(chart.marks[2].dotDiameter, 6);
+}
+
+TEST(SignalTimelineTest, EndLabelsMoveApartInTheirTracesOrderOrGiveWay) {
+    const auto ending = [](std::string bssid, int rssi) {
+        return accessPoint(std::move(bssid), {sampleAt(20, rssi), sampleAt(10, rssi)});
+    };
+    // Nominal metrics: a 9 px label is 10.8 high. Four traces end on -70,
+    // one just above, one well away.
+    const std::vector<WiFiAccessPoint> list{ending("a", -70), ending("b", -70), ending("c", -69), ending("d", -70),
+                                            ending("e", -70), ending("far", -20)};
+    const auto chart = timelineChart(list, std::nullopt, kNow, 60, 624, 242);
+    ASSERT_EQ(chart.marks.size(), 6u);
+    std::vector<double> ys;
+    for (const auto& mark : chart.marks) ys.push_back(mark.endLabel->center.y);
+    // The -69 trace's label stays above the four -70 ones, which keep the list's order.
+    EXPECT_LT(ys[2], ys[0]);
+    EXPECT_LT(ys[0], ys[1]);
+    EXPECT_LT(ys[1], ys[3]);
+    EXPECT_LT(ys[3], ys[4]);
+    for (std::size_t i : {0u, 1u, 3u}) EXPECT_NEAR(ys[i + (i == 1 ? 2 : 1)] - ys[i], 10.8, 1e-9);
+    EXPECT_NEAR(ys[0] - ys[2], 10.8, 1e-9);
+    // The cluster sits around its traces' ends; the lone label does not move.
+    EXPECT_NEAR((ys[0] + ys[1] + ys[2] + ys[3] + ys[4]) / 5, (4 * 168 + 168 - 2.5) / 5, 1e-9);
+    EXPECT_DOUBLE_EQ(ys[5], chart.geometry.y(-20));
+
+    // Thirty on one level in a low chart: as many as fit are stacked between
+    // the top and the time labels, the selected one always among them.
+    std::vector<WiFiAccessPoint> crowd;
+    for (int i = 0; i < 30; ++i) crowd.push_back(ending("n" + std::to_string(i), -60));
+    const auto crowded = timelineChart(crowd, std::string("n29"), kNow, 60, 624, 122);
+    std::vector<double> shown;
+    for (const auto& mark : crowded.marks) {
+        if (mark.endLabel) shown.push_back(mark.endLabel->center.y);
+    }
+    EXPECT_EQ(shown.size(), static_cast<std::size_t>((18 + 80 + 6) / 10.8));
+    EXPECT_TRUE(crowded.marks.back().endLabel.has_value());
+    EXPECT_GE(*std::min_element(shown.begin(), shown.end()), 5.4 - 1e-9);
+    EXPECT_LE(*std::max_element(shown.begin(), shown.end()), 18 + 80 + 6 - 5.4 + 1e-9);
+    std::sort(shown.begin(), shown.end());
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_GE(shown[i] - shown[i - 1], 10.8 - 1e-9);
 }
 
 TEST(SignalTimelineTest, SelectionEmphasisFollowsTheIdAlone) {

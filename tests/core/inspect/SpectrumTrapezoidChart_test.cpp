@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,13 +82,19 @@ TEST(SpectrumTrapezoidLayoutTest, ChannelPositionsOnBothAxes) {
 
     struct Case5 {
         int channel;
-        std::size_t position;
+        double position;
     };
-    // Channels missing from the list (104, 144, 6 GHz numbers) take position 1, channel 40's.
-    for (const Case5& c : {Case5{36, 0}, Case5{40, 1}, Case5{64, 7}, Case5{100, 8}, Case5{173, 17}, Case5{104, 1},
-                           Case5{144, 1}, Case5{0, 1}}) {
-        EXPECT_EQ(channel5Position(c.channel), c.position) << c.channel;
+    // Channels missing from the list sit between their listed neighbours by
+    // number; beyond the ends of the list they take the end's place.
+    for (const Case5& c : {Case5{36, 0}, Case5{40, 1}, Case5{64, 7}, Case5{100, 8}, Case5{173, 17}, Case5{104, 8.5},
+                           Case5{112, 9.5}, Case5{144, 13 + 4.0 / 9}, Case5{153, 14.5}, Case5{161, 15.5},
+                           Case5{169, 16.5}, Case5{177, 17}, Case5{32, 0}, Case5{0, 0}, Case5{68, 7 + 4.0 / 36}}) {
+        EXPECT_NEAR(channel5Position(c.channel), c.position, 1e-9) << c.channel;
     }
+    // 104 halfway between 100 and 108 on the axis, 161 right of 157.
+    EXPECT_NEAR(channel5AxisX(l, channel5Position(104)), (channel5AxisX(l, 8) + channel5AxisX(l, 9)) / 2, kTolerance);
+    EXPECT_GT(channel5AxisX(l, channel5Position(161)), channel5AxisX(l, 15));
+    EXPECT_EQ(channelListPosition(std::span<const int>{}, 40), 0);
 }
 
 TEST(SpectrumTrapezoidGeometryTest, ShapesAndClampsInBothBands) {
@@ -98,6 +105,7 @@ TEST(SpectrumTrapezoidGeometryTest, ShapesAndClampsInBothBands) {
         double centerX, peak, leftFoot, leftShoulder, rightShoulder, rightFoot, labelX, labelY, labelMaxWidth;
     };
     const double slot = l.channelSlot5;
+    const double x104 = 384.2 + 571.8 * 8.5 / 17;  // halfway between 100 and 108
     const Case cases[] = {
         {"2.4 ch6 -70", trapezoid24(l, 6, -70), 161.77, 210, 114.66, 128.79, 194.74, 208.88, 161.77, 200, 146.79},
         // Band edges: the feet and shoulders stop short of the margin and the split line.
@@ -108,9 +116,8 @@ TEST(SpectrumTrapezoidGeometryTest, ShapesAndClampsInBothBands) {
         {"5 ch173 20 MHz", trapezoid5(l, 173, ChannelWidth::twenty, -60), 956, 179, 956 - slot / 2,
          956 - 0.85 * slot / 2, 963, 965, 941, 169, 200.13},
         // Flat at the baseline, and the label clamped under the header at the top and above the plot.
-        {"5 ch104 -90", trapezoid5(l, 104, ChannelWidth::twenty, -90), 384.2 + 571.8 / 17, 272,
-         384.2 + 571.8 / 17 - slot / 2, 384.2 + 571.8 / 17 - 0.85 * slot / 2, 384.2 + 571.8 / 17 + 0.85 * slot / 2,
-         384.2 + 571.8 / 17 + slot / 2, 384.2 + 571.8 / 17, 262, 200.13},
+        {"5 ch104 -90", trapezoid5(l, 104, ChannelWidth::twenty, -90), x104, 272, x104 - slot / 2,
+         x104 - 0.85 * slot / 2, x104 + 0.85 * slot / 2, x104 + slot / 2, x104, 262, 200.13},
         {"2.4 ch6 -10", trapezoid24(l, 6, -10), 161.77, 24, 114.66, 128.79, 194.74, 208.88, 161.77, 30, 146.79},
         {"2.4 ch6 -5", trapezoid24(l, 6, -5), 161.77, 8.5, 114.66, 128.79, 194.74, 208.88, 161.77, 30, 146.79},
     };
@@ -135,13 +142,25 @@ TEST(SpectrumTrapezoidGeometryTest, WidthDecidesHalfWidthAndSlotBarOnlyIn5GHz) {
         double halfWidthInSlots;
         bool hasBar;
     };
+    // 160 and 320 MHz are twice and four times as wide as 80 MHz.
     for (const Case& c : {Case{ChannelWidth::twenty, 0.5, false}, Case{ChannelWidth::forty, 1.0, true},
-                          Case{ChannelWidth::eighty, 1.9, true}, Case{ChannelWidth::oneSixty, 0.5, false},
-                          Case{ChannelWidth::threeTwenty, 0.5, false}}) {
+                          Case{ChannelWidth::eighty, 1.9, true}, Case{ChannelWidth::oneSixty, 3.8, true},
+                          Case{ChannelWidth::threeTwenty, 7.6, true}}) {
         const TrapezoidGeometry g = trapezoid5(l, 100, c.width, -50);
         EXPECT_NEAR(g.rightFoot - g.centerX, c.halfWidthInSlots * slot, kTolerance) << static_cast<int>(c.width);
+        EXPECT_NEAR(g.centerX - g.leftFoot, c.halfWidthInSlots * slot, kTolerance) << static_cast<int>(c.width);
         EXPECT_EQ(g.slotBar.has_value(), c.hasBar) << static_cast<int>(c.width);
     }
+    // Near the band's ends they are clamped like every shape, the slot bar kept inside.
+    const TrapezoidGeometry low = trapezoid5(l, 36, ChannelWidth::threeTwenty, -50);
+    EXPECT_NEAR(low.leftFoot, l.splitX + 1, kTolerance);
+    EXPECT_NEAR(low.leftShoulder, l.splitX + 3, kTolerance);
+    EXPECT_NEAR(low.rightFoot, 384.2 + 7.6 * slot, kTolerance);
+    const TrapezoidGeometry high = trapezoid5(l, 173, ChannelWidth::oneSixty, -50);
+    EXPECT_NEAR(high.rightFoot, 965, kTolerance);
+    EXPECT_NEAR(high.rightShoulder, 963, kTolerance);
+    ASSERT_TRUE(high.slotBar.has_value());
+    EXPECT_NEAR(high.slotBar->center.x, 966 - 0.4 * slot - 2, kTolerance);
     const TrapezoidGeometry eighty = trapezoid5(l, 36, ChannelWidth::eighty, -50);
     ASSERT_TRUE(eighty.slotBar.has_value());
     EXPECT_NEAR(eighty.slotBar->width, 25.41, kTolerance);
@@ -207,7 +226,7 @@ TEST(SpectrumTrapezoidChartTest, HitTestFindsTheTopmostShape) {
         {"inside an 80 MHz shape", {x100 + 40, 200}, 3},
         {"the 2.4 GHz axis labels", {x6, l.labelRow}, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(spectrumHitTest(shapes, l, c.at), c.hit) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(spectrumHitTest(shapes, l.baseline, c.at), c.hit) << c.name;
 }
 
 TEST(SpectrumTrapezoidChartTest, DbmLabelsAtBothEndsInThresholdColours) {
@@ -233,17 +252,18 @@ TEST(SpectrumTrapezoidChartTest, DbmLabelsAtBothEndsInThresholdColours) {
     }
 }
 
-TEST(SpectrumTrapezoidChartTest, AxisHighlightsFixed24ChannelsAndTheSelectedChannelNumberIn5GHz) {
+TEST(SpectrumTrapezoidChartTest, AxisHighlightsFixed24ChannelsAndTheSelected5GHzChannel) {
     const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
     struct Case {
         std::optional<int> selectedChannel;
         std::vector<std::string> pillLabels;  // pills are drawn just before their numbers
     };
+    // The view passes only a 5 GHz selection's channel.
     const Case cases[] = {
         {std::nullopt, {"1", "6", "11"}},
-        {149, {"1", "6", "11", "149"}},   // a 6 GHz selection on 149 highlights 5 GHz 149 too
-        {6, {"1", "6", "11"}},            // a 2.4 GHz selection highlights nothing more
-        {104, {"1", "6", "11"}},          // a channel missing from the list highlights nothing
+        {149, {"1", "6", "11", "149"}},
+        {104, {"1", "6", "11", "104"}},  // a channel missing from the list, at its own place
+        {161, {"1", "6", "11", "161"}},
     };
     for (const Case& c : cases) {
         const ChartScene scene = spectrumTrapezoidScene(l, {}, c.selectedChannel);
@@ -266,6 +286,64 @@ TEST(SpectrumTrapezoidChartTest, AxisHighlightsFixed24ChannelsAndTheSelectedChan
     EXPECT_EQ(textsNamed(scene, "124")[0]->color, paint(NamedColor::indigo, 0.9));
     EXPECT_EQ(textsNamed(scene, "149")[0]->color, paint(NamedColor::cyan, 0.95));
     EXPECT_EQ(textsNamed(scene, "7")[0]->font, (ChartFont{11, FontWeight::medium, true}));
+
+    // An unlisted selection sits between its neighbours; their labels, which
+    // its pill would touch, give way, their ticks stay.
+    const ChartScene off = spectrumTrapezoidScene(l, {}, 104);
+    const auto label104 = textsNamed(off, "104");
+    ASSERT_EQ(label104.size(), 1u);
+    EXPECT_NEAR(label104[0]->center.x, (channel5AxisX(l, 8) + channel5AxisX(l, 9)) / 2, kTolerance);
+    EXPECT_TRUE(textsNamed(off, "100").empty());
+    EXPECT_TRUE(textsNamed(off, "108").empty());
+    EXPECT_EQ(textsNamed(off, "116").size(), 1u);
+    EXPECT_EQ(countOf<ChartLine>(off), countOf<ChartLine>(scene) + 1);
+}
+
+// The labels of a row, left to right, as the chart draws them (nominal metrics).
+std::vector<std::pair<double, double>> axisLabelSpans(const ChartScene& scene, double labelRow, double from,
+                                                      double to) {
+    std::vector<std::pair<double, double>> spans;
+    const ChartMetrics metrics;
+    for (std::size_t i = 0; i < scene.size(); ++i) {
+        const auto* text = std::get_if<ChartText>(&scene[i]);
+        if (!text || text->center.y != labelRow || text->center.x < from || text->center.x > to) continue;
+        const auto* pill = i > 0 ? std::get_if<ChartRect>(&scene[i - 1]) : nullptr;
+        const double width = pill && pill->cornerRadius == 3 ? pill->width : metrics.textWidth(text->font, text->text);
+        spans.emplace_back(text->center.x - width / 2, text->center.x + width / 2);
+    }
+    return spans;
+}
+
+TEST(SpectrumTrapezoidChartTest, AxisLabelsThatWouldTouchAreLeftOutButEveryTickStays) {
+    struct Case {
+        double w;
+        std::optional<int> selected;
+        std::size_t minimumShown5;
+    };
+    for (const Case& c : {Case{1000, std::nullopt, 18}, Case{1000, 161, 17}, Case{600, 36, 9}, Case{300, 173, 4},
+                          Case{300, 153, 4}}) {
+        const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(c.w, 300);
+        const ChartScene scene = spectrumTrapezoidScene(l, {}, c.selected);
+        std::size_t ticks = 0;
+        for (const ChartElement& e : scene) {
+            const auto* line = std::get_if<ChartLine>(&e);
+            ticks += line && line->from.y == l.baseline && line->from.x == line->to.x ? 1 : 0;
+        }
+        EXPECT_EQ(ticks, 14u + 18u + (c.selected && c.selected != 36 && c.selected != 173 ? 1u : 0u)) << c.w;
+
+        const auto spans24 = axisLabelSpans(scene, l.labelRow, 0, l.splitX);
+        const auto spans5 = axisLabelSpans(scene, l.labelRow, l.splitX, c.w);
+        for (const auto* spans : {&spans24, &spans5}) {
+            for (std::size_t i = 1; i < spans->size(); ++i) {
+                EXPECT_GE((*spans)[i].first, (*spans)[i - 1].second + 2) << c.w << " label " << i;
+            }
+        }
+        EXPECT_GE(spans5.size(), c.minimumShown5) << c.w;
+        if (c.selected) {
+            EXPECT_EQ(textsNamed(scene, std::to_string(*c.selected)).size(), 1u) << c.w;
+        }
+        for (const char* fixed : {"1", "6", "11"}) EXPECT_EQ(textsNamed(scene, fixed).size(), 1u) << c.w;
+    }
 }
 
 TEST(SpectrumTrapezoidChartTest, SceneWithoutAccessPointsAndWithOne) {
@@ -297,6 +375,34 @@ TEST(SpectrumTrapezoidChartTest, SceneWithoutAccessPointsAndWithOne) {
     // A bar under the baseline (signal below −90 dBm) is left out.
     const auto weak = rfTrapezoids(l, {accessPoint("a", WiFiBand::five, 36, -95, ChannelWidth::forty)}, {});
     EXPECT_EQ(spectrumTrapezoidScene(l, weak, std::nullopt).size(), empty.size() + 3);
+}
+
+TEST(SpectrumTrapezoidChartTest, NameLabelsWithoutRoomAreLeftOut) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    // Four on channel 36 a dB apart (their labels would overlap), one well
+    // below them, one on another channel.
+    const std::vector<WiFiAccessPoint> aps{
+        accessPoint("a", WiFiBand::five, 36, -50, ChannelWidth::twenty, "A"),
+        accessPoint("b", WiFiBand::five, 36, -51, ChannelWidth::twenty, "B"),
+        accessPoint("c", WiFiBand::five, 36, -52, ChannelWidth::twenty, "C"),
+        accessPoint("d", WiFiBand::five, 36, -53, ChannelWidth::twenty, "D"),
+        accessPoint("low", WiFiBand::five, 36, -80, ChannelWidth::twenty, "Low"),
+        accessPoint("far", WiFiBand::five, 149, -51, ChannelWidth::twenty, "Far"),
+    };
+    const auto labelsOf = [&](const std::optional<std::string>& selected) {
+        std::vector<std::string> names;
+        for (const ChartElement& e : spectrumTrapezoidContent(l, rfTrapezoids(l, aps, selected), std::nullopt)) {
+            if (const auto* t = std::get_if<ChartText>(&e); t && t->font.size == 9) names.push_back(t->text);
+        }
+        return names;
+    };
+    // The topmost of the stack (the last drawn) keeps its name, drawn in list order.
+    EXPECT_EQ(labelsOf(std::nullopt), (std::vector<std::string>{"D", "Low", "Far"}));
+    // The selected one keeps its name wherever it is in the stack.
+    EXPECT_EQ(labelsOf(std::string("b")), (std::vector<std::string>{"B", "Low", "Far"}));
+    // Every shape is drawn all the same.
+    EXPECT_EQ(countOf<ChartPolygon>(spectrumTrapezoidContent(l, rfTrapezoids(l, aps, std::nullopt), std::nullopt)),
+              aps.size());
 }
 
 TEST(SpectrumTrapezoidChartTest, HeaderRowIsCentredAndOverhangsByItsGaps) {

@@ -148,6 +148,16 @@ TEST_F(AdvancedDetailsViewTest, EmptySourceShowsThePromptWithoutFooter) {
     EXPECT_FALSE(view.filterField()->isVisible());
 }
 
+TEST_F(AdvancedDetailsViewTest, TheRowAreaLiesOnThePanesBlack) {
+    view.filterField()->setText(QStringLiteral("nothing matches this"));
+    QCoreApplication::processEvents();
+    QWidget* rows = view.elementTable();
+    const QPoint inRows = rows->mapTo(&view, QPoint(rows->width() / 2, 20));
+    const QColor colour = view.grab().toImage().pixelColor(inRows);
+    // Black at 0.85 over the window colour, not the window's grey itself.
+    EXPECT_LT(colour.lightness(), 12) << colour.name().toStdString();
+}
+
 TEST_F(AdvancedDetailsViewTest, Screenshot) {
     QCoreApplication::processEvents();
     testing::saveScreenshot(view, QStringLiteral("advanced-details"));

@@ -4,10 +4,16 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "views/browser/BrowserFixture.hpp"
+#include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/inspect/BottomDetailPanes.hpp"
 #include "views/inspect/SignalSampleTableView.hpp"
@@ -150,6 +156,47 @@ TEST_F(SignalStrengthTimelineViewTest, SelectedTraceIsEmphasisedByItsIdAlone) {
     EXPECT_EQ(view.selectionLine()->line().detail, "(" + last + ")");
     chart = view.chart()->currentChart();
     EXPECT_TRUE(std::none_of(chart.marks.begin(), chart.marks.end(), [](const auto& m) { return m.isSelected; }));
+}
+
+TEST_F(SignalStrengthTimelineViewTest, GridDashesAreTwoPixelsOnThreeOffAndEndLabelsDoNotOverlap) {
+    vm.setSearchText("no network is called this");
+    const QImage grid = view.chart()->grab().toImage();
+    vm.setSearchText("");
+    const TimelineChart empty = view.chart()->currentChart();
+    const int y = static_cast<int>(empty.geometry.y(-30));
+    const int x0 = static_cast<int>(TimelineGeometry::leftMargin);
+    // The row of the line: the one of the three around it with the most lit pixels.
+    int row = y;
+    int most = -1;
+    for (int r = y - 1; r <= y + 1; ++r) {
+        int lit = 0;
+        for (int x = x0; x < x0 + 200; ++x) lit += QColor(grid.pixel(x, r)).lightness() > 12 ? 1 : 0;
+        if (lit > most) std::tie(most, row) = std::pair(lit, r);
+    }
+    std::string pattern;
+    for (int x = x0; x < x0 + 20; ++x) pattern += QColor(grid.pixel(x, row)).lightness() > 12 ? '#' : '.';
+    EXPECT_EQ(pattern, "##...##...##...##...");
+
+    // The demo's fourteen end labels, a line high each, keep apart and keep their traces' order.
+    const TimelineChart chart = view.chart()->currentChart();
+    const double height = QFontMetricsF(systemFont(9, FontWeight::bold)).height();
+    std::vector<std::pair<double, double>> labels;  // (trace end, label centre)
+    for (const TimelineMark& mark : chart.marks) {
+        if (!mark.endLabel) continue;
+        for (const WiFiAccessPoint& ap : vm.filteredAccessPoints()) {
+            if (ap.bssid == mark.bssid) labels.emplace_back(chart.geometry.y(ap.history.back().rssi), mark.endLabel->center.y);
+        }
+    }
+    ASSERT_GE(labels.size(), 10u);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            EXPECT_GE(std::abs(labels[i].second - labels[j].second), height - 1e-6) << i << " " << j;
+            if (labels[i].first < labels[j].first) {
+                EXPECT_LT(labels[i].second, labels[j].second) << i << " " << j;
+            }
+        }
+    }
+    testing::saveScreenshot(view, QStringLiteral("signal-timeline-chart-labels"));
 }
 
 TEST_F(SignalStrengthTimelineViewTest, RepaintsWhenTheModelChanges) {

@@ -1,12 +1,19 @@
 #include <QImage>
+#include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "views/browser/BrowserFixture.hpp"
+#include "views/inspect/ChartScenePainter.hpp"
+#include "views/inspect/InspectFixture.hpp"
 #include "views/inspect/BottomDetailContainerView.hpp"
 #include "views/inspect/Spectrum6GHzView.hpp"
 #include "views/inspect/SpectrumTrapezoidView.hpp"
+#include "views/shell/ContentView.hpp"
 
 namespace orvanescope {
 namespace {
@@ -26,7 +33,53 @@ protected:
 
 QColor pixel(QWidget& widget, QPointF at) { return widget.grab().toImage().pixelColor(at.toPoint()); }
 
-class SpectrumTrapezoidViewTest : public testing::BrowserViewTest {
+// The columns of row y in which two pictures differ: [first, last], or {-1, -1}.
+std::pair<int, int> differingColumns(const QImage& a, const QImage& b, int y) {
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < a.width(); ++x) {
+        if (a.pixel(x, y) == b.pixel(x, y)) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    return {first, last};
+}
+
+// The lengths of the alternating lit and dark runs of row y from x0 on,
+// starting with a lit one; lit is brighter than the dark plot by a margin.
+std::vector<int> dashRuns(const QImage& image, int y, int x0, int x1) {
+    std::vector<int> runs;
+    bool lit = true;
+    int length = 0;
+    for (int x = x0; x < x1; ++x) {
+        const bool on = QColor(image.pixel(x, y)).lightness() > 12;
+        if (on == lit) {
+            ++length;
+            continue;
+        }
+        runs.push_back(length);
+        lit = on;
+        length = 1;
+    }
+    return runs;
+}
+
+// The row around y that holds a dashed line (the one with the most lit pixels).
+int dashedRow(const QImage& image, int y, int x0, int x1) {
+    int best = y;
+    int most = -1;
+    for (int row = y - 1; row <= y + 1; ++row) {
+        int lit = 0;
+        for (int x = x0; x < x1; ++x) lit += QColor(image.pixel(x, row)).lightness() > 12 ? 1 : 0;
+        if (lit > most) {
+            most = lit;
+            best = row;
+        }
+    }
+    return best;
+}
+
+class SpectrumTrapezoidViewTest : public testing::InspectViewTest {
 protected:
     SpectrumTrapezoidViewTest() {
         chart.resize(1000, 300);
@@ -50,7 +103,7 @@ protected:
             const TrapezoidGeometry& g = shapes[i].geometry;
             for (double f : {0.5, 0.8, 0.2, 0.95}) {
                 const ChartPoint p{g.centerX, g.peak + (layout.baseline - g.peak) * f};
-                if (spectrumHitTest(shapes, layout, p) == i) {
+                if (spectrumHitTest(shapes, layout.baseline, p) == i) {
                     for (const WiFiAccessPoint& ap : list) {
                         if (ap.bssid == shapes[i].bssid) targets.push_back({ap, QPointF(p.x, p.y)});
                     }
@@ -131,7 +184,171 @@ TEST_F(SpectrumTrapezoidViewTest, EmphasisFollowsTheSelectedIdAloneAndRepaints) 
     testing::saveScreenshot(chart, QStringLiteral("spectrum-245-filtered-to-6ghz"));
 }
 
-class Spectrum6GHzViewTest : public testing::BrowserViewTest {
+TEST_F(SpectrumTrapezoidViewTest, GridDashesAreTwoPixelsOnThreeOff) {
+    vm.setSelectedBandFilter(WiFiBand::six);  // no trapezoid over the grid
+    const QImage image = chart.grab().toImage();
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
+    const int y = dashedRow(image, static_cast<int>(l.y(-70)), 40, 300);
+    const std::vector<int> runs = dashRuns(image, y, static_cast<int>(l.leftMargin), 300);
+    ASSERT_GT(runs.size(), 20u);
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i) EXPECT_EQ(runs[i], i % 2 == 0 ? 2 : 3) << "run " << i;
+}
+
+TEST_F(SpectrumTrapezoidViewTest, TheDemo160MHzNetworkIsTwiceAsWideAsIts80MHzNeighbours) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
+    const int row = static_cast<int>(l.baseline) - 3;
+    vm.setSelectedAPId(std::nullopt);
+    vm.setSelectedBandFilter(WiFiBand::six);
+    const QImage without = chart.grab().toImage();
+    vm.setSelectedBandFilter(WiFiBand::all);
+    // The width on the plot of each network alone, found by its name.
+    const auto drawnWidth = [&](const std::string& name) {
+        vm.setSearchText(name);
+        const auto [first, last] = differingColumns(without, chart.grab().toImage(), row);
+        return last - first + 1;
+    };
+    const int backhaul = drawnWidth("Tarnwell-Backhaul");  // 160 MHz on channel 100
+    const int corp = drawnWidth("Studio-Corp");            // 80 MHz on 149
+    const int neighbour = drawnWidth("Neighbor-5G");       // 80 MHz on 44
+    EXPECT_GT(corp, 100);
+    EXPECT_NEAR(neighbour, corp, 3);
+    EXPECT_GT(backhaul, 2 * corp - 10) << backhaul << " vs " << corp;
+    EXPECT_LT(backhaul, 2 * corp + 10) << backhaul << " vs " << corp;
+    vm.setSearchText("Tarnwell-Backhaul");
+    testing::saveScreenshot(chart, QStringLiteral("spectrum-245-160mhz"));
+    vm.setSearchText("");
+    testing::saveScreenshot(chart, QStringLiteral("spectrum-245-demo"));
+}
+
+TEST_F(SpectrumTrapezoidViewTest, AnUnlistedChannelIsDrawnBetweenItsNeighboursAndHighlightedWhenSelected) {
+    showLiveScan({liveNetwork("Probe-161", "02:00:00:00:01:61", {161, 2, 1}, -55),
+                  liveNetwork("Other-2.4", "02:00:00:00:00:06", {6, 1, 1}, -70)});
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
+    const double x157 = channel5AxisX(l, 15);
+    const double x165 = channel5AxisX(l, 16);
+    const auto find = [&](const std::string& ssid) {
+        for (const WiFiAccessPoint& ap : vm.filteredAccessPoints()) {
+            if (ap.ssid == ssid) return ap;
+        }
+        ADD_FAILURE() << ssid;
+        return WiFiAccessPoint{};
+    };
+    const WiFiAccessPoint probe = find("Probe-161");
+    ASSERT_EQ(probe.band, WiFiBand::five);
+
+    // Drawn right of 157 and left of 165: the picture changes there when the probe is filtered out.
+    vm.selectAccessPoint(find("Other-2.4"));
+    const QImage withProbe = chart.grab().toImage();
+    vm.setSearchText("Other");
+    const QImage withoutProbe = chart.grab().toImage();
+    vm.setSearchText("");
+    const auto [first, last] = differingColumns(withProbe, withoutProbe, static_cast<int>(l.baseline) - 3);
+    ASSERT_GE(first, 0);
+    EXPECT_NEAR((first + last) / 2.0, (x157 + x165) / 2 + 4.0 * (1 - 15.5 / 17), 2);
+
+    // Selected, its number stands on a cyan pill halfway between 157 and 165.
+    const ChartPoint pillEdge{(x157 + x165) / 2 - 10, l.labelRow - 6};
+    const QColor before = withProbe.pixelColor(static_cast<int>(pillEdge.x), static_cast<int>(pillEdge.y));
+    vm.selectAccessPoint(probe);
+    QCoreApplication::processEvents();
+    const QColor after = pixel(chart, QPointF(pillEdge.x, pillEdge.y));
+    EXPECT_NE(before, after);
+    EXPECT_GT(after.blue(), after.red() + 20);
+    testing::saveScreenshot(chart, QStringLiteral("spectrum-245-channel-161-selected"));
+}
+
+TEST_F(SpectrumTrapezoidViewTest, ASelectionInAnotherBandLeavesThe5GHzAxisAlone) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
+    const QRect axisRow(static_cast<int>(l.splitX), static_cast<int>(l.baseline) + 6, chart.width(), 20);
+    const auto axis = [&] { return chart.grab().toImage().copy(axisRow); };
+    const auto select = [&](WiFiBand band) {
+        for (const WiFiAccessPoint& ap : vm.currentAccessPoints()) {
+            if (ap.band == band) return vm.selectAccessPoint(ap);
+        }
+    };
+    select(WiFiBand::twoPointFour);
+    const QImage plain = axis();
+    select(WiFiBand::six);  // on 37, 69 or 133, none of them 5 GHz channels
+    EXPECT_EQ(axis(), plain);
+    select(WiFiBand::five);
+    EXPECT_NE(axis(), plain);
+}
+
+TEST_F(SpectrumTrapezoidViewTest, AtTheNarrowestPaneTheAxisLabelsKeepApart) {
+    // The lower pane beside the sidebar and the inspector of the smallest window.
+    chart.resize(460, 230);
+    QCoreApplication::processEvents();
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
+    const ChartMetrics& metrics = qtChartMetrics();
+    const ChartScene scene = spectrumTrapezoidScene(l, {}, 161, metrics);
+    std::vector<std::pair<double, double>> spans;
+    for (std::size_t i = 0; i < scene.size(); ++i) {
+        const auto* text = std::get_if<ChartText>(&scene[i]);
+        if (!text || text->center.y != l.labelRow || text->center.x < l.splitX) continue;
+        const auto* pill = std::get_if<ChartRect>(&scene[i - 1]);
+        const double width = pill && pill->cornerRadius == 3 ? pill->width : metrics.textWidth(text->font, text->text);
+        spans.emplace_back(text->center.x - width / 2, text->center.x + width / 2);
+    }
+    ASSERT_GE(spans.size(), 5u);
+    EXPECT_LT(spans.size(), 18u);
+    for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_GE(spans[i].first, spans[i - 1].second + 2) << i;
+    testing::saveScreenshot(chart, QStringLiteral("spectrum-245-narrow"));
+}
+
+// The largest difference of a colour channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+QImage rendered(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+// The cached layers and glyph runs give, pixel for pixel, the picture that
+// drawing the whole scene at once gives; a repaint with nothing changed shows
+// it again.
+TEST_F(SpectrumTrapezoidViewTest, CachedPaintingDrawsWhatThePlainSceneDraws) {
+    std::vector<PlatformNetwork> crowd;
+    for (int i = 0; i < 60; ++i) {
+        const int channels[][3] = {{1, 1, 1}, {6, 1, 2}, {11, 1, 1}, {36, 2, 3}, {100, 2, 4}, {161, 2, 1}, {149, 2, 3}};
+        const auto& c = channels[i % 7];
+        crowd.push_back(liveNetwork("Crowd-" + std::to_string(i), "02:00:00:00:10:" + std::to_string(10 + i),
+                                    {c[0], c[1], c[2]}, -40 - i));
+    }
+    showLiveScan(crowd);
+    vm.selectAccessPoint(vm.filteredAccessPoints()[5]);
+    QCoreApplication::processEvents();
+    const QImage cached = rendered(chart);
+    EXPECT_EQ(rendered(chart), cached);
+
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
+    const std::optional<WiFiAccessPoint> selected = vm.selectedAccessPoint();
+    QImage plain(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    plain.fill(Qt::transparent);
+    {
+        QPainter painter(&plain);
+        paintChartScene(painter,
+                        spectrumTrapezoidScene(l, rfTrapezoids(l, vm.filteredAccessPoints(), vm.selectedAPId()),
+                                               selected->channel, qtChartMetrics()),
+                        chart.palette());
+    }
+    EXPECT_EQ(largestDifference(cached, plain), 0);
+    testing::saveScreenshot(chart, QStringLiteral("spectrum-245-crowd"));
+}
+
+class Spectrum6GHzViewTest : public testing::InspectViewTest {
 protected:
     Spectrum6GHzViewTest() {
         chart.resize(1000, 300);
@@ -142,31 +359,60 @@ protected:
     Spectrum6GHzView chart{vm, nullptr};
 };
 
-TEST_F(Spectrum6GHzViewTest, TheMessageShowsOnlyWithoutA6GHzAccessPointAndAccessPointsDrawNothing) {
-    bool hasSix = false;
-    for (const WiFiAccessPoint& ap : vm.filteredAccessPoints()) hasSix = hasSix || ap.band == WiFiBand::six;
-    ASSERT_TRUE(hasSix) << "the demo environment has 6 GHz networks";
-    const QImage withSix = picture();
-    testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz"));
-
-    PaintCounter paints(chart);
+TEST_F(Spectrum6GHzViewTest, TheMessageShowsOnlyWithoutA6GHzAccessPoint) {
+    const Spectrum6GHzLayout l = spectrum6GHzLayout(chart.width(), chart.height());
+    const QRect message(static_cast<int>(l.plotCenterX) - 150, static_cast<int>(l.y(-50)) - 25, 300, 50);
     vm.setSelectedBandFilter(WiFiBand::twoPointFour);
     QCoreApplication::processEvents();
-    EXPECT_GT(paints.count, 0);
     const QImage only24 = picture();
     testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz-empty"));
     vm.setSelectedBandFilter(WiFiBand::five);
-    const QImage only5 = picture();
+    EXPECT_EQ(picture(), only24);  // whatever else is listed, the same empty chart
 
-    EXPECT_NE(withSix, only24);  // the message
-    EXPECT_EQ(only24, only5);    // whatever else is listed, no access point is drawn
-
-    // Selecting a 6 GHz access point changes nothing here.
+    PaintCounter paints(chart);
     vm.setSelectedBandFilter(WiFiBand::all);
-    for (const WiFiAccessPoint& ap : vm.filteredAccessPoints()) {
-        if (ap.band == WiFiBand::six) vm.selectAccessPoint(ap);
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.count, 0);
+    // The message's place now shows the plot (and the shapes over it) instead.
+    EXPECT_NE(picture().copy(message), only24.copy(message));
+}
+
+TEST_F(Spectrum6GHzViewTest, TheDemo6GHzNetworksAreDrawnAndSelectableByAClick) {
+    const Spectrum6GHzLayout l = spectrum6GHzLayout(chart.width(), chart.height());
+    vm.setSelectedAPId(std::nullopt);
+    vm.setSelectedBandFilter(WiFiBand::twoPointFour);
+    const QImage frame = picture();
+    vm.setSelectedBandFilter(WiFiBand::all);
+    const QImage drawn = picture();
+    testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz"));
+
+    const auto shapes = spectrum6Shapes(l, vm.filteredAccessPoints(), std::nullopt);
+    ASSERT_EQ(shapes.size(), 3u) << "the demo's three 6 GHz networks";
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const TrapezoidGeometry& g = shapes[i].geometry;
+        // A point of the shape where no later one covers it.
+        std::optional<QPointF> at;
+        for (double f : {0.5, 0.2, 0.8, 0.95, 0.05}) {
+            for (double dx : {0.0, 0.3, -0.3, 0.7, -0.7}) {
+                const ChartPoint p{g.centerX + dx * (g.rightShoulder - g.centerX), g.peak + (l.baseline - g.peak) * f};
+                if (!at && spectrumHitTest(shapes, l.baseline, p) == i) at = QPointF(p.x, p.y);
+            }
+        }
+        ASSERT_TRUE(at) << shapes[i].bssid;
+        EXPECT_NE(drawn.pixel(at->toPoint()), frame.pixel(at->toPoint())) << shapes[i].bssid;
+
+        const QPointF pillEdge(g.centerX - 10, l.labelRow - 6);
+        const QColor before = pixel(chart, pillEdge);
+        testing::sendClick(&chart, *at);
+        EXPECT_EQ(vm.selectedAPId(), shapes[i].bssid);
+        EXPECT_EQ(vm.selectedGroupId(), shapes[i].displayName);
+        QCoreApplication::processEvents();
+        // Its channel stands out on the axis in the band's purple.
+        const QColor after = pixel(chart, pillEdge);
+        EXPECT_NE(before, after) << shapes[i].bssid;
+        EXPECT_GT(after.red() + after.blue(), 2 * after.green() + 20) << shapes[i].bssid;
     }
-    EXPECT_EQ(picture(), withSix);
+    testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz-selected"));
 }
 
 class SpectrumPanesTest : public testing::BrowserViewTest {};
@@ -181,6 +427,30 @@ TEST_F(SpectrumPanesTest, TheLowerPaneShowsTheChartsForTheirModes) {
     EXPECT_NE(qobject_cast<SpectrumTrapezoidView*>(container.pane()), nullptr);
     QCoreApplication::processEvents();
     testing::saveScreenshot(container, QStringLiteral("spectrum-245-in-lower-pane"));
+}
+
+// Both charts in the window, at its smallest and at its first size, for the review.
+TEST_F(SpectrumPanesTest, InTheWindowAtTheSmallestAndTheFirstSize) {
+    ContentEnvironment environment;
+    environment.scanner = &scanner;
+    environment.location = &location;
+    environment.preferences = std::make_shared<InMemoryPreferenceStore>();
+    environment.arguments = std::vector<std::string>{"orvanescope", "--demo"};
+    ContentView window(environment);
+    window.show();
+    for (const QSize size : {QSize(1000, 680), QSize(1440, 860)}) {
+        window.resize(size);
+        for (const auto mode : {BottomDetailViewMode::spectrum245, BottomDetailViewMode::spectrum6}) {
+            window.viewModel().setBottomDetailMode(mode);
+            QCoreApplication::processEvents();
+            const QString name = QStringLiteral("spectrum-%1-window-%2x%3")
+                                     .arg(mode == BottomDetailViewMode::spectrum6 ? QStringLiteral("6ghz")
+                                                                                 : QStringLiteral("245"))
+                                     .arg(size.width())
+                                     .arg(size.height());
+            testing::saveScreenshot(window, name);
+        }
+    }
 }
 
 }  // namespace
