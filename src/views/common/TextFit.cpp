@@ -9,11 +9,15 @@ ElisionObserver& observer() {
 }
 }  // namespace
 
-QString fitText(const QPainter& painter, const QFontMetricsF& metrics, const QString& text, double width,
-                TextSource source) {
+QString elideToFit(const QFontMetricsF& metrics, const QString& text, double width) {
     // Half a pixel of slack: a text as wide as its frame, rounded, still fits. One shaping pass:
     // eliding measures the text and gives it back unchanged when it fits.
-    QString shown = metrics.elidedText(text, Qt::ElideRight, width + 0.5);
+    return metrics.elidedText(text, Qt::ElideRight, width + 0.5);
+}
+
+QString fitText(const QPainter& painter, const QFontMetricsF& metrics, const QString& text, double width,
+                TextSource source) {
+    QString shown = elideToFit(metrics, text, width);
     if (shown != text && observer()) reportElision(dynamic_cast<const QWidget*>(painter.device()), text, source);
     return shown;
 }

@@ -27,7 +27,9 @@ struct ElidedText {
 };
 
 // The text as it fits `width`, cut at its end with "…" when it is too wide.
-// A cut is told to the elision observer with the widget `painter` paints.
+QString elideToFit(const QFontMetricsF& metrics, const QString& text, double width);
+
+// As elideToFit; a cut is told to the elision observer with the widget `painter` paints.
 QString fitText(const QPainter& painter, const QFontMetricsF& metrics, const QString& text, double width,
                 TextSource source);
 

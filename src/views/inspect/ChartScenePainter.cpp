@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
@@ -55,6 +56,7 @@ private:
 struct LaidOutText {
     QStaticText run;
     double width = 0;
+    bool cut = false;
 };
 
 struct TextKey {
@@ -121,6 +123,7 @@ struct ElementPainter {
     const QPalette& palette;
     FontCache& fonts;
     QHash<TextKey, LaidOutText>* runs = nullptr;  // with a text cache
+    std::vector<ElidedText>* cuts = nullptr;        // with a text cache: the texts it drew cut
     bool* antialiased = nullptr;  // the painter's current hint, changed only when it must
 
     void antialias(bool on) const {
@@ -220,13 +223,14 @@ struct ElementPainter {
         auto found = runs->find(key);
         if (found == runs->end()) {
             if (runs->size() >= kMaxCachedTexts) runs->clear();
-            const QString shown = text.maxWidth ? entry.metrics.elidedText(string, Qt::ElideRight, *text.maxWidth) : string;
-            LaidOutText laidOut{QStaticText(shown), entry.metrics.horizontalAdvance(shown)};
+            const QString shown = text.maxWidth ? elideToFit(entry.metrics, string, *text.maxWidth) : string;
+            LaidOutText laidOut{QStaticText(shown), entry.metrics.horizontalAdvance(shown), shown != string};
             laidOut.run.setTextFormat(Qt::PlainText);
             laidOut.run.setPerformanceHint(QStaticText::AggressiveCaching);
             laidOut.run.prepare(QTransform(), entry.font);
             found = runs->insert(key, std::move(laidOut));
         }
+        if (found->cut) cuts->push_back({nullptr, string, text.fromOutside ? TextSource::outside : TextSource::fixed});
         painter.setFont(entry.font);
         painter.setPen(resolve(text.color, palette));
         painter.drawStaticText(QPointF(text.center.x - found->width / 2, text.center.y - entry.metrics.height() / 2),
@@ -245,11 +249,13 @@ struct ElementPainter {
 struct ChartTextCache::Impl {
     FontCache fonts;
     QHash<TextKey, LaidOutText> texts;
+    std::vector<ElidedText> cuts;
 };
 
 ChartTextCache::ChartTextCache() : impl_(std::make_unique<Impl>()) {}
 ChartTextCache::~ChartTextCache() = default;
 void ChartTextCache::clear() { impl_ = std::make_unique<Impl>(); }
+std::vector<ElidedText> ChartTextCache::takeCuts() { return std::exchange(impl_->cuts, {}); }
 
 const ChartMetrics& qtChartMetrics() {
     // The charts are laid out on the main thread only; a layout measures
@@ -281,7 +287,8 @@ void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette&
     FontCache oneOff;
     bool antialiased = true;
     const ElementPainter draw{painter, palette, texts != nullptr ? texts->impl_->fonts : oneOff,
-                              texts != nullptr ? &texts->impl_->texts : nullptr, &antialiased};
+                              texts != nullptr ? &texts->impl_->texts : nullptr,
+                              texts != nullptr ? &texts->impl_->cuts : nullptr, &antialiased};
     for (const ChartElement& element : scene) std::visit(draw, element);
     painter.restore();
 }

@@ -5,8 +5,10 @@
 #include <QPalette>
 
 #include <memory>
+#include <vector>
 
 #include "core/inspect/ChartScene.hpp"
+#include "views/common/TextFit.hpp"
 
 class QPainter;
 
@@ -23,6 +25,9 @@ public:
     ChartTextCache(const ChartTextCache&) = delete;
     ChartTextCache& operator=(const ChartTextCache&) = delete;
     void clear();
+    // The texts drawn cut since the last call (their widget left for the caller to name):
+    // a picture painted once is shown many times, and each showing tells its cuts again.
+    std::vector<ElidedText> takeCuts();
 
     struct Impl;
 

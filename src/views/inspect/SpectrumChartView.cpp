@@ -46,7 +46,9 @@ void SpectrumChartView::paintEvent(QPaintEvent*) {
         paintedRatio_ = devicePixelRatioF();
         frame_ = transparentImageFor(*this);
         QPainter painter(&frame_);
+        texts_.takeCuts();
         paintChartScene(painter, frameScene(), palette(), &texts_);
+        frameCuts_ = texts_.takeCuts();
         contentValid_ = false;
     }
     if (!contentValid_) {
@@ -54,7 +56,11 @@ void SpectrumChartView::paintEvent(QPaintEvent*) {
         picture_ = frame_.copy();
         QPainter painter(&picture_);
         paintChartScene(painter, contentScene(shapes_), palette(), &texts_);
+        contentCuts_ = texts_.takeCuts();
         contentValid_ = true;
+    }
+    for (const auto* cuts : {&frameCuts_, &contentCuts_}) {
+        for (const ElidedText& cut : *cuts) reportElision(this, cut.text, cut.source);
     }
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), picture_);

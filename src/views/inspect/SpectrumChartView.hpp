@@ -64,6 +64,8 @@ private:
     bool contentValid_ = false;
     std::vector<SpectrumAccessPointShape> shapes_;
     ChartTextCache texts_;
+    std::vector<ElidedText> frameCuts_;    // the texts cut in frame_
+    std::vector<ElidedText> contentCuts_;  // those cut in picture_ over it
 };
 
 }  // namespace orvanescope

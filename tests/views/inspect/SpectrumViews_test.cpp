@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ElisionRecorder.hpp"
 #include "views/inspect/ChartScenePainter.hpp"
 #include "views/inspect/InspectFixture.hpp"
 #include "views/inspect/BottomDetailContainerView.hpp"
@@ -293,6 +294,24 @@ TEST_F(SpectrumTrapezoidViewTest, AtTheNarrowestPaneTheAxisLabelsKeepApart) {
     EXPECT_LT(spans.size(), 18u);
     for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_GE(spans[i].first, spans[i - 1].second + 2) << i;
     testing::saveScreenshot(chart, QStringLiteral("spectrum-245-narrow"));
+}
+
+TEST_F(SpectrumTrapezoidViewTest, EveryShowingOfTheCachedPictureTellsItsCutNames) {
+    // Painted once, shown twice: a layout check listening to the second showing
+    // must still hear which texts are cut, named by the chart, and that they are names.
+    chart.resize(460, 230);
+    QCoreApplication::processEvents();
+    testing::ElisionRecorder recorder;
+    chart.grab();
+    const std::size_t first = recorder.cuts.size();
+    ASSERT_GT(first, 0u);
+    recorder.cuts.clear();
+    chart.grab();
+    ASSERT_EQ(recorder.cuts.size(), first);
+    for (const ElidedText& cut : recorder.cuts) {
+        EXPECT_EQ(cut.widget, &chart);
+        EXPECT_EQ(cut.source, TextSource::outside) << cut.text.toStdString();
+    }
 }
 
 // The largest difference of a colour channel between two pictures of one size.
