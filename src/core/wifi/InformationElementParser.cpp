@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,14 +54,24 @@ struct ElementRow {
 class TextBuilder {
 public:
     TextBuilder& operator+=(std::string_view text) {
-        const std::size_t count = std::min(text.size(), buffer_.size() - size_);
-        std::copy_n(text.data(), count, buffer_.data() + size_);
-        size_ += count;
+        // The whole piece on its own path, so that a literal's copy has a size known where it is inlined
+        // and is a store or two.
+        if (text.size() > buffer_.size() - size_) text = text.substr(0, buffer_.size() - size_);
+        std::memcpy(buffer_.data() + size_, text.data(), text.size());
+        size_ += text.size();
         return *this;
     }
     TextBuilder& operator+=(char c) {
         if (size_ < buffer_.size()) buffer_[size_++] = c;
         return *this;
+    }
+    // Decimal, never localised; written in place, from the last digit back.
+    void appendDecimal(std::size_t value) {
+        std::size_t digits = 1;
+        for (std::size_t rest = value / 10; rest != 0; rest /= 10) ++digits;
+        if (digits > buffer_.size() - size_) return;
+        size_ += digits;
+        for (std::size_t at = size_; digits-- > 0; value /= 10) buffer_[--at] = static_cast<char>('0' + value % 10);
     }
     std::string_view view() const { return {buffer_.data(), size_}; }
 
@@ -69,16 +80,7 @@ private:
     std::size_t size_ = 0;
 };
 
-// Decimal, never localised.
-void appendInt(TextBuilder& out, std::size_t value) {
-    std::array<char, 20> digits;  // filled from the back; only that part is read
-    auto first = digits.end();
-    do {
-        *--first = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    out += std::string_view(first, digits.end());
-}
+void appendInt(TextBuilder& out, std::size_t value) { out.appendDecimal(value); }
 
 ElementText byteCount(std::size_t length) {
     TextBuilder out;
