@@ -32,6 +32,13 @@ void BM_ScanPass(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanPass)->Apply(bench::surveySizes)->Unit(benchmark::kMicrosecond);
 
+// One merge as the scanner makes it, with the lists it takes over freed afterwards (a function of its own, so
+// that a profile shows the merge and those frees together).
+[[gnu::noinline]] std::vector<WiFiAccessPoint> mergeOnce(std::vector<WiFiAccessPoint>& existing,
+                                                         std::vector<WiFiAccessPoint>& scanned, TimePoint now) {
+    return mergeAccessPoints(std::move(existing), std::move(scanned), now, 12s, 100);
+}
+
 // The records of a survey with full 100-sample histories, as after four minutes of scanning, and the next
 // pass (made by the scan pass) seeing 95 % of them again and 5 % new ones.
 void BM_MergeWith100Samples(benchmark::State& state) {
@@ -47,8 +54,7 @@ void BM_MergeWith100Samples(benchmark::State& state) {
     std::vector<WiFiAccessPoint> existing = held;
     std::vector<WiFiAccessPoint> scanned = pass;
     for (auto _ : state) {
-        std::vector<WiFiAccessPoint> merged =
-            mergeAccessPoints(std::move(existing), std::move(scanned), now, 12s, 100);
+        std::vector<WiFiAccessPoint> merged = mergeOnce(existing, scanned, now);
         benchmark::DoNotOptimize(merged.data());
         state.PauseTiming();
         merged = {};
