@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -101,8 +102,10 @@ void BM_ScanTick(benchmark::State& state) {
     application().paintNanoseconds.clear();
     application().recording = true;
     std::size_t pass = 0;
+    std::chrono::nanoseconds total{0};
     for (auto _ : state) {
         const auto elapsed = window.tick(pass);
+        total += elapsed;
         pass ^= 1;
         state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
     }
@@ -114,23 +117,33 @@ void BM_ScanTick(benchmark::State& state) {
             benchmark::Counter(static_cast<double>(nanoseconds) / 1e6, benchmark::Counter::kAvgIterations);
     }
     state.counters["paint_ms"] = benchmark::Counter(static_cast<double>(painting) / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["other_ms"] =
+        benchmark::Counter(static_cast<double>(total.count() - painting) / 1e6, benchmark::Counter::kAvgIterations);
     state.counters["held"] = static_cast<double>(window.scanner.accessPoints().size());
     state.counters["rss_MiB"] = bench::residentMiB();
 }
 BENCHMARK(BM_ScanTick)->Apply(bench::surveySizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 1000 ticks over a churning survey (SurveyFixture.hpp): resident memory with the window open at the
-// start, its peak over the ticks and at the end.
+// start, after 100 ticks (by then the list holds both BSSIDs of every network, as the ticks come faster
+// than the scanner's), its peak over the ticks and at the end.
 void BM_ResidentOverChurn(benchmark::State& state) {
     for (auto _ : state) {
         SurveyWindow window(static_cast<std::size_t>(state.range(0)));
         const double start = bench::residentMiB();
+        double settled = start;
         double peak = start;
         for (std::size_t pass = 1; pass <= 1000; ++pass) {
             window.tick(pass);
-            peak = std::max(peak, bench::residentMiB());
+            const double resident = bench::residentMiB();
+            peak = std::max(peak, resident);
+            if (pass == 100) {
+                settled = resident;
+                state.counters["held_at_100"] = static_cast<double>(window.scanner.accessPoints().size());
+            }
         }
         state.counters["start_MiB"] = start;
+        state.counters["at_100_MiB"] = settled;
         state.counters["peak_MiB"] = peak;
         state.counters["end_MiB"] = bench::residentMiB();
         state.counters["held"] = static_cast<double>(window.scanner.accessPoints().size());

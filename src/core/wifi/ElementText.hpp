@@ -59,6 +59,19 @@ public:
         }
         return *this;
     }
+    // Copies `text` straight into this one (no temporary to move from).
+    ElementText& operator=(std::string_view text) {
+        if (kind_ == Kind::heap) {
+            const Ref old = ref_;
+            assign(text);  // `text` may lie in the old heap text
+            delete[] old.data;
+        } else {
+            assign(text);
+        }
+        return *this;
+    }
+    ElementText& operator=(const char* text) { return *this = std::string_view(text); }
+    ElementText& operator=(const std::string& text) { return *this = std::string_view(text); }
     ~ElementText() { release(); }
 
     std::string_view view() const noexcept {
@@ -90,7 +103,7 @@ private:
         if (text.size() <= inlineCapacity) {
             kind_ = Kind::inlined;
             inlineSize_ = static_cast<std::uint8_t>(text.size());
-            std::memcpy(chars_, text.data(), text.size());
+            std::memmove(chars_, text.data(), text.size());  // `text` may be a part of this one
             return;
         }
         char* heap = new char[text.size()];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,15 @@ TEST(ElementTextTest, CopiesAndMovesKeepTheTextOfEveryKind) {
             target = other;
             target = std::move(source);
             EXPECT_EQ(target, expected) << label << " moved over " << otherLabel;
+        }
+        // Text assigned over every other kind, the text itself among them.
+        for (const auto& [otherLabel, other] : samples()) {
+            ElementText target = other;
+            target = original.view();
+            EXPECT_EQ(target, expected) << label << " assigned over " << otherLabel;
+            const std::size_t cut = target.empty() ? 0 : 1;
+            target = std::string_view(target).substr(cut);
+            EXPECT_EQ(target, expected.substr(cut)) << label;
         }
         ElementText self = original;
         const ElementText& alias = self;
