@@ -103,7 +103,8 @@ private:
         if (text.size() <= inlineCapacity) {
             kind_ = Kind::inlined;
             inlineSize_ = static_cast<std::uint8_t>(text.size());
-            std::memmove(chars_, text.data(), text.size());  // `text` may be a part of this one
+            // `text` may be a part of this one; an empty view may have no data at all.
+            if (!text.empty()) std::memmove(chars_, text.data(), text.size());
             return;
         }
         char* heap = new char[text.size()];

@@ -57,6 +57,7 @@ public:
         // The whole piece on its own path, so that a literal's copy has a size known where it is inlined
         // and is a store or two.
         if (text.size() > buffer_.size() - size_) text = text.substr(0, buffer_.size() - size_);
+        if (text.empty()) return *this;  // an empty view may have no data to copy from
         std::memcpy(buffer_.data() + size_, text.data(), text.size());
         size_ += text.size();
         return *this;

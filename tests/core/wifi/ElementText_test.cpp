@@ -16,6 +16,7 @@ std::vector<std::pair<const char*, ElementText>> samples() {
     static const std::string pastCapacity(ElementText::inlineCapacity + 1, 'h');
     return {{"fixed", ElementText::fixed("HT Capabilities")},
             {"empty", ElementText()},
+            {"empty view", ElementText(std::string_view())},
             {"inline", ElementText(std::string("Country Code: US"))},
             {"inline at capacity", ElementText(atCapacity)},
             {"heap", ElementText(pastCapacity)}};
