@@ -1,7 +1,7 @@
 #pragma once
-// 1000 beacons' element bytes, shared by the benchmarks of the parser and of the scan pass: the beacon
-// forms of the demo environment with names, channels and loads varied, every other one carrying the
-// vendor elements of a consumer router, and one in twenty cut short or odd.
+// Beacons' element bytes, shared by the benchmarks of the parser and of the scan pass (through
+// SurveyFixture.hpp): the beacon forms of the demo environment with names, channels and loads varied,
+// every other one carrying the vendor elements of a consumer router, and one in twenty cut short or odd.
 
 #include <cstdint>
 #include <initializer_list>
@@ -92,7 +92,7 @@ inline std::vector<Bytes> edgeForms() {
 // The beacon forms of the demo environment (plus an Enhanced Open one), with names, channels and loads
 // varied, every other one carrying the vendor elements of a consumer router; one beacon in twenty is an
 // odd form.
-inline std::vector<Beacon> corpus() {
+inline std::vector<Beacon> corpus(std::size_t count = 1000) {
     std::vector<DemoBeacon> forms(OrvanescopeDemoData::beacons.begin(), OrvanescopeDemoData::beacons.end());
     DemoBeacon owe = OrvanescopeDemoData::beacons[0];
     owe.security = DemoBeacon::Security::owe;
@@ -100,8 +100,8 @@ inline std::vector<Beacon> corpus() {
 
     const std::vector<Bytes> odd = edgeForms();
     std::vector<Beacon> beacons;
-    beacons.reserve(1000);
-    for (std::size_t i = 0; i < 1000; ++i) {
+    beacons.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
         if (i % 20 == 19) {
             beacons.push_back({odd[i % odd.size()], WiFiBand::five, ChannelWidth::twenty, 36, {}});
             continue;

@@ -41,8 +41,12 @@ std::vector<std::string> processArguments() {
 
 }  // namespace
 
-// Derived values, each computed on its first read after a change of its inputs.
+// Derived values, each computed on its first read after a change of its inputs. The derived lists share
+// the current list's records: the groups refer to the filtered list's records, and the filtered list is
+// the current list itself while every access point passes the filters, so a scan copies no record for
+// them. Only a filter that holds some back makes a list of its own.
 struct OrvanescopeViewModel::DerivedCache {
+    bool filteredIsCurrent = false;
     std::optional<std::vector<WiFiAccessPoint>> filtered;
     std::optional<std::vector<NetworkGroup>> groups;
     std::optional<std::vector<AssessmentIssue>> assessments;
@@ -412,9 +416,17 @@ const std::vector<WiFiAccessPoint>& OrvanescopeViewModel::filteredAccessPoints()
         filter.sidebarNetworkName = selectedSidebarNetworkName_;
         filter.sidebarMode = selectedSidebarMode_;
         filter.sidebarChannel = selectedSidebarChannel_;
-        cache_->filtered = filterAccessPoints(currentAccessPoints(), filter);
+        const std::vector<WiFiAccessPoint>& current = currentAccessPoints();
+        const std::vector<std::size_t> passing = filterIndices(current, filter);
+        cache_->filteredIsCurrent = passing.size() == current.size();
+        std::vector<WiFiAccessPoint> filtered;
+        if (!cache_->filteredIsCurrent) {
+            filtered.reserve(passing.size());
+            for (std::size_t i : passing) filtered.push_back(current[i]);
+        }
+        cache_->filtered = std::move(filtered);
     }
-    return *cache_->filtered;
+    return cache_->filteredIsCurrent ? currentAccessPoints() : *cache_->filtered;
 }
 
 const std::vector<NetworkGroup>& OrvanescopeViewModel::groupedNetworks() const {

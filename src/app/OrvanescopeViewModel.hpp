@@ -191,7 +191,9 @@ public:
     // selected (the group's first member).
     void selectGroup(const NetworkGroup& group);
 
-    // Derived values.
+    // Derived values. While no filter holds an access point back, the filtered
+    // list is the current list itself; the groups' members are the filtered
+    // list's records, not copies of them.
     const std::vector<WiFiAccessPoint>& filteredAccessPoints() const;
     const std::vector<NetworkGroup>& groupedNetworks() const;
     // The access point named by selectedAPId in the unfiltered list, else the

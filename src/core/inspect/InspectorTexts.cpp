@@ -50,9 +50,10 @@ std::string pmfText(const std::vector<InformationElement>& elements) {
                                   [](const InformationElement& e) { return e.id == kRSNElementID; });
     if (rsn == elements.end()) return std::string(kNotReported);
     constexpr std::string_view marker = "PMF: ";
-    const std::size_t at = rsn->details.find(marker);
-    if (at == std::string::npos) return std::string(kNotReported);
-    return rsn->details.substr(at + marker.size());
+    const std::string_view details = rsn->details;
+    const std::size_t at = details.find(marker);
+    if (at == std::string_view::npos) return std::string(kNotReported);
+    return std::string(details.substr(at + marker.size()));
 }
 
 SummaryMetrics summaryMetrics(const WiFiAccessPoint& ap) {

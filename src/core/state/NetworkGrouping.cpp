@@ -54,7 +54,7 @@ std::vector<NetworkGroup> groupNetworks(std::span<const WiFiAccessPoint> accessP
         group.groupKey = std::string(layout.key);
         group.name = group.groupKey;
         group.accessPoints.reserve(layout.members.size());
-        for (std::size_t i : layout.members) group.accessPoints.push_back(accessPoints[i]);
+        for (std::size_t i : layout.members) group.accessPoints.pushReference(accessPoints[i]);
         group.isExpanded = !collapsedGroupIds.contains(group.groupKey);
         groups.push_back(std::move(group));
     }

@@ -25,7 +25,8 @@ struct GroupLayout {
 std::vector<GroupLayout> groupLayout(std::span<const WiFiAccessPoint> accessPoints);
 
 // The same groups as records; a group is collapsed when its key is in
-// `collapsedGroupIds`.
+// `collapsedGroupIds`. The groups refer to the records of `accessPoints`
+// rather than copy them, so the list must outlive them, unchanged.
 std::vector<NetworkGroup> groupNetworks(std::span<const WiFiAccessPoint> accessPoints,
                                         const std::set<std::string>& collapsedGroupIds);
 

@@ -7,6 +7,7 @@
 
 #include "core/base/Time.hpp"
 #include "core/base/Uuid.hpp"
+#include "core/wifi/ElementText.hpp"
 #include "core/wifi/RadioEnums.hpp"
 
 namespace orvanescope {
@@ -29,8 +30,8 @@ struct SignalSample {
 struct InformationElement {
     int id = 0;      // element ID byte; extension elements keep 255
     int length = 0;  // payload length byte
-    std::string title;
-    std::string details;
+    ElementText title;
+    ElementText details;
 
     friend bool operator==(const InformationElement&, const InformationElement&) = default;
 };

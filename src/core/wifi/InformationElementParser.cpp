@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,27 +42,37 @@ struct ElementRow {
     std::string_view label;  // for printers that describe the payload by its size
     std::size_t minLength = 0;
     Printer print = nullptr;
-    // The printer writes the title as well; titles are long enough to be allocated, so writing one twice
-    // would allocate twice.
+    // The printer writes the title as well (a title made of the payload would otherwise be written twice).
     bool printsTitle = false;
 };
 
 // Element texts are built on every scan for every access point. Each is put
-// together on the stack and copied into its string once, so the string
-// allocates at most once, to the size it needs. The capacity holds the longest
+// together on the stack and copied into its element's text once, which keeps
+// it inline unless it is long (ElementText.hpp). The capacity holds the longest
 // text a 255-byte payload can give (a rates list of up to 9 characters a rate);
 // anything past it would be cut, never written beyond the buffer.
-class ElementText {
+class TextBuilder {
 public:
-    ElementText& operator+=(std::string_view text) {
-        const std::size_t count = std::min(text.size(), buffer_.size() - size_);
-        std::copy_n(text.data(), count, buffer_.data() + size_);
-        size_ += count;
+    TextBuilder& operator+=(std::string_view text) {
+        // The whole piece on its own path, so that a literal's copy has a size known where it is inlined
+        // and is a store or two.
+        if (text.size() > buffer_.size() - size_) text = text.substr(0, buffer_.size() - size_);
+        if (text.empty()) return *this;  // an empty view may have no data to copy from
+        std::memcpy(buffer_.data() + size_, text.data(), text.size());
+        size_ += text.size();
         return *this;
     }
-    ElementText& operator+=(char c) {
+    TextBuilder& operator+=(char c) {
         if (size_ < buffer_.size()) buffer_[size_++] = c;
         return *this;
+    }
+    // Decimal, never localised; written in place, from the last digit back.
+    void appendDecimal(std::size_t value) {
+        std::size_t digits = 1;
+        for (std::size_t rest = value / 10; rest != 0; rest /= 10) ++digits;
+        if (digits > buffer_.size() - size_) return;
+        size_ += digits;
+        for (std::size_t at = size_; digits-- > 0; value /= 10) buffer_[--at] = static_cast<char>('0' + value % 10);
     }
     std::string_view view() const { return {buffer_.data(), size_}; }
 
@@ -70,22 +81,13 @@ private:
     std::size_t size_ = 0;
 };
 
-// Decimal, never localised.
-void appendInt(ElementText& out, std::size_t value) {
-    std::array<char, 20> digits;  // filled from the back; only that part is read
-    auto first = digits.end();
-    do {
-        *--first = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    out += std::string_view(first, digits.end());
-}
+void appendInt(TextBuilder& out, std::size_t value) { out.appendDecimal(value); }
 
-std::string byteCount(std::size_t length) {
-    ElementText out;
+ElementText byteCount(std::size_t length) {
+    TextBuilder out;
     appendInt(out, length);
     out += " bytes";
-    return std::string(out.view());
+    return out.view();
 }
 
 void printByteCount(const ElementRow&, Payload payload, InformationElement& element) {
@@ -94,7 +96,7 @@ void printByteCount(const ElementRow&, Payload payload, InformationElement& elem
 
 // "<label> (N bytes)"
 void printLabelledByteCount(const ElementRow& row, Payload payload, InformationElement& element) {
-    ElementText out;
+    TextBuilder out;
     out += row.label;
     out += " (";
     appendInt(out, payload.size());
@@ -113,20 +115,20 @@ void printSSID(const ElementRow&, Payload payload, InformationElement& element) 
     // a wildcard, not a name made of NUL characters.
     const bool wildcard = std::all_of(payload.begin(), payload.end(), [](std::uint8_t b) { return b == 0; });
     if (wildcard) {
-        element.details = "<Wildcard / Hidden>";
+        element.details = ElementText::fixed("<Wildcard / Hidden>");
         return;
     }
     // Valid ASCII is valid UTF-8, so one check covers both readings.
     const std::string_view text = asText(payload);
-    element.details = isValidUtf8(text) ? std::string(text) : std::string("<Non-UTF8 SSID>");
+    element.details = isValidUtf8(text) ? ElementText(text) : ElementText::fixed("<Non-UTF8 SSID>");
 }
 
 void printRates(const ElementRow&, Payload payload, InformationElement& element) {
     if (payload.empty()) {
-        element.details = "None";
+        element.details = ElementText::fixed("None");
         return;
     }
-    ElementText out;
+    TextBuilder out;
     bool first = true;
     for (const std::uint8_t rate : payload) {
         if (!first) out += ", ";
@@ -143,7 +145,7 @@ void printRates(const ElementRow&, Payload payload, InformationElement& element)
 }
 
 void printDSSS(const ElementRow&, Payload payload, InformationElement& element) {
-    ElementText out;
+    TextBuilder out;
     out += "Current channel: ";
     if (payload.empty()) {
         out += "Unknown";
@@ -158,7 +160,7 @@ void printCountry(const ElementRow&, Payload payload, InformationElement& elemen
         element.details = byteCount(payload.size());
         return;
     }
-    ElementText out;
+    TextBuilder out;
     out += "Country Code: ";
     out += asText(payload.first(2));
     element.details = out.view();
@@ -168,7 +170,7 @@ void printBSSLoad(const ElementRow&, Payload payload, InformationElement& elemen
     const unsigned stations = payload[0] + 256u * payload[1];
     // Truncated, in this order, so that 128 reads 50 and 255 reads 100.
     const auto utilization = static_cast<unsigned>(payload[2] / 255.0 * 100.0);
-    ElementText out;
+    TextBuilder out;
     out += "Stations: ";
     appendInt(out, stations);
     out += "; Channel Utilization: ";
@@ -179,16 +181,16 @@ void printBSSLoad(const ElementRow&, Payload payload, InformationElement& elemen
 
 // ---- RSN -------------------------------------------------------------------
 
-std::string numbered(std::string_view prefix, std::uint8_t type) {
-    ElementText out;
+ElementText numbered(std::string_view prefix, std::uint8_t type) {
+    TextBuilder out;
     out += prefix;
     appendInt(out, type);
-    return std::string(out.view());
+    return out.view();
 }
 
 bool isIEEESuite(Payload suite) { return suite[0] == 0x00 && suite[1] == 0x0F && suite[2] == 0xAC; }
 
-void appendCipherName(ElementText& out, Payload suite) {
+void appendCipherName(TextBuilder& out, Payload suite) {
     if (!isIEEESuite(suite)) {
         out += "Vendor suite";
         return;
@@ -205,7 +207,7 @@ void appendCipherName(ElementText& out, Payload suite) {
     }
 }
 
-void appendAKMName(ElementText& out, Payload suite) {
+void appendAKMName(TextBuilder& out, Payload suite) {
     if (!isIEEESuite(suite)) {
         out += "Vendor suite";
         return;
@@ -277,7 +279,7 @@ std::optional<RSNSummary> rsnSummary(Payload payload) {
 }
 
 template <typename Namer>
-void appendSuiteNames(ElementText& out, Payload payload, SuiteList list, Namer appendName) {
+void appendSuiteNames(TextBuilder& out, Payload payload, SuiteList list, Namer appendName) {
     if (list.count == 0) {
         out += "none listed";
         return;
@@ -289,7 +291,7 @@ void appendSuiteNames(ElementText& out, Payload payload, SuiteList list, Namer a
 }
 
 void printRSN(const ElementRow&, Payload payload, InformationElement& element) {
-    ElementText out;
+    TextBuilder out;
     const auto summary = rsnSummary(payload);
     if (!summary) {
         out += "Robust Security Network (";
@@ -333,15 +335,13 @@ void printVendorSpecific(const ElementRow&, Payload payload, InformationElement&
                                        digits[payload[2] >> 4], digits[payload[2] & 0x0F]};
     const std::string_view oui(ouiChars.data(), ouiChars.size());
 
-    // A registry name may be of any length, so the title is built in its string.
-    const std::string_view vendor = vendorOfOUI(payload.first(3), oui);
-    std::string& title = element.title;
-    title.reserve(18 + vendor.size());
+    TextBuilder title;
     title += "Vendor Specific (";
-    title += vendor;
+    title += vendorOfOUI(payload.first(3), oui);
     title += ')';
+    element.title = title.view();
 
-    ElementText out;
+    TextBuilder out;
     out += "OUI: ";
     out += oui;
     out += ", Type: ";
@@ -366,7 +366,7 @@ void printExtension(const ElementRow&, Payload payload, InformationElement& elem
     const std::uint8_t extensionID = payload[0];
     const ElementRow& row = kExtensionRows[extensionID];
     if (row.title.empty()) {
-        ElementText title;
+        TextBuilder title;
         title += "Extension Element (ID ";
         appendInt(title, extensionID);
         title += ')';
@@ -374,7 +374,7 @@ void printExtension(const ElementRow&, Payload payload, InformationElement& elem
         element.details = byteCount(payload.size());
         return;
     }
-    element.title = row.title;
+    element.title = ElementText::fixed(row.title);
     row.print(row, payload, element);
 }
 
@@ -409,10 +409,10 @@ void decodeElement(std::uint8_t id, Payload payload, InformationElement& element
         element.title = numbered("Element ID ", id);
         element.details = byteCount(payload.size());
     } else if (payload.size() < row.minLength) {
-        element.title = row.title;
+        element.title = ElementText::fixed(row.title);
         element.details = byteCount(payload.size());
     } else {
-        if (!row.printsTitle) element.title = row.title;
+        if (!row.printsTitle) element.title = ElementText::fixed(row.title);
         row.print(row, payload, element);
     }
 }

@@ -22,7 +22,7 @@ std::string joined(const Range& values) {
 
 // Distinct texts of the members, sorted by character code (byte order of UTF-8).
 template <typename Project>
-std::string distinctSorted(const std::vector<WiFiAccessPoint>& members, Project project, bool skipEmpty = false) {
+std::string distinctSorted(const AccessPointList& members, Project project, bool skipEmpty = false) {
     std::set<std::string> values;
     for (const auto& ap : members) {
         std::string value(project(ap));

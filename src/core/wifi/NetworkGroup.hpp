@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "core/wifi/AccessPoint.hpp"
+#include "core/wifi/AccessPointList.hpp"
 
 namespace orvanescope {
 
 struct NetworkGroup {
     std::string groupKey;
     std::string name;
-    std::vector<WiFiAccessPoint> accessPoints;  // builder's order; the first is the "first member"
+    AccessPointList accessPoints;  // builder's order; the first is the "first member"
     bool isExpanded = true;
 
     const std::string& id() const { return groupKey; }

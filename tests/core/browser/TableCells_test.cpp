@@ -258,7 +258,7 @@ TEST(TableCellsTest, RowLooks) {
 
 // Group rows -------------------------------------------------------------
 
-NetworkGroup threeMembers() {
+std::vector<WiFiAccessPoint> threeMemberRecords() {
     std::vector<WiFiAccessPoint> members;
     for (int i = 0; i < 3; ++i) {
         WiFiAccessPoint ap = sampleAP();
@@ -274,8 +274,10 @@ NetworkGroup threeMembers() {
         ap.colorHex = i == 0 ? "#007AFF" : "#FF0000";
         members.push_back(ap);
     }
-    return {"Harbor", "Harbor", members};
+    return members;
 }
+
+NetworkGroup threeMembers() { return {"Harbor", "Harbor", threeMemberRecords()}; }
 
 TEST(TableCellsTest, GroupRowTextCells) {
     const NetworkGroup group = threeMembers();
@@ -322,16 +324,18 @@ TEST(TableCellsTest, GroupRowValueRules) {
         {"no beacon", [](WiFiAccessPoint& a) { a.beaconInterval = 0; }, TableColumn::beacon, kDash},
     };
     for (const auto& c : cases) {
-        NetworkGroup group = threeMembers();
-        for (auto& ap : group.accessPoints) c.edit(ap);
+        std::vector<WiFiAccessPoint> members = threeMemberRecords();
+        for (auto& ap : members) c.edit(ap);
+        const NetworkGroup group{"Harbor", "Harbor", members};
         EXPECT_EQ(textOf(groupCell(group, c.column, kWide)).text, c.text) << c.label;
     }
     const NetworkGroup empty{"k", "k", {}};
     EXPECT_EQ(textOf(groupCell(empty, TableColumn::security, kWide)).text, kDash);
     EXPECT_EQ(std::get<SymbolCell>(groupCell(threeMembers(), TableColumn::annotations, kWide).content).symbol,
               (Symbol{"circle.slash", 10, {NamedColor::secondary, 0.4}}));
-    NetworkGroup annotated = threeMembers();
-    annotated.accessPoints[0].annotations = "note";  // the group cell ignores members' notes
+    std::vector<WiFiAccessPoint> annotatedMembers = threeMemberRecords();
+    annotatedMembers[0].annotations = "note";  // the group cell ignores members' notes
+    const NetworkGroup annotated{"Harbor", "Harbor", annotatedMembers};
     EXPECT_EQ(std::get<SymbolCell>(groupCell(annotated, TableColumn::annotations, kWide).content).symbol.name,
               "circle.slash");
 }
@@ -368,12 +372,11 @@ TEST(TableCellsTest, GroupNameCell) {
         {"one member collapsed", "Harbor", false, false, true, 1, look(FontWeight::semibold, false, kPrimary), nullptr},
     };
     for (const auto& c : cases) {
-        NetworkGroup group = threeMembers();
-        group.accessPoints.resize(c.members);
-        group.name = group.groupKey = c.name;
-        group.isExpanded = c.expanded;
-        for (auto& ap : group.accessPoints) ap.security = c.secure ? WiFiSecurity::wpa2Personal : WiFiSecurity::open;
-        group.accessPoints.back().isCurrentNetwork = c.current;
+        std::vector<WiFiAccessPoint> members = threeMemberRecords();
+        members.resize(c.members);
+        for (auto& ap : members) ap.security = c.secure ? WiFiSecurity::wpa2Personal : WiFiSecurity::open;
+        members.back().isCurrentNetwork = c.current;
+        const NetworkGroup group{c.name, c.name, members, c.expanded};
         const auto name = std::get<NameCell>(groupCell(group, TableColumn::name, kWide).content);
         EXPECT_EQ(name.text, c.name) << c.label;
         EXPECT_EQ(name.look, c.look) << c.label;
@@ -391,8 +394,9 @@ TEST(TableCellsTest, GroupNameCell) {
         }
     }
     // One open member among secure ones takes the lock away.
-    NetworkGroup mixed = threeMembers();
-    mixed.accessPoints[1].security = WiFiSecurity::unknown;
+    std::vector<WiFiAccessPoint> mixedMembers = threeMemberRecords();
+    mixedMembers[1].security = WiFiSecurity::unknown;
+    const NetworkGroup mixed{"Harbor", "Harbor", mixedMembers};
     EXPECT_FALSE(std::get<NameCell>(groupCell(mixed, TableColumn::name, kWide).content).lock);
 }
 

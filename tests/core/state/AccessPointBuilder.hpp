@@ -38,7 +38,9 @@ struct APBuilder {
     operator WiFiAccessPoint() const { return ap; }  // NOLINT: terse tables
 };
 
-inline std::vector<std::string> bssids(const std::vector<WiFiAccessPoint>& list) {
+// Of a list of records or of a group's members.
+template <typename List>
+std::vector<std::string> bssids(const List& list) {
     std::vector<std::string> out;
     for (const auto& ap : list) out.push_back(ap.bssid);
     return out;

@@ -172,7 +172,7 @@ TEST(DemoDataTest, BaseRecordsAreDerivedByTheParserAndRules) {
 TEST(DemoDataTest, ElementTextsOfTheFirstAndTheHiddenBeacon) {
     const auto& first = Demo::baseAccessPoints()[0];
     std::vector<std::string> titles;
-    for (const auto& element : first.informationElements) titles.push_back(element.title);
+    for (const auto& element : first.informationElements) titles.emplace_back(element.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"SSID", "Supported Rates", "TIM (Traffic Indication Map)", "Country",
                                                 "BSS Load", "HT Capabilities", "HT Operation", "RSNE",
                                                 "RM Enabled Capabilities", "Extended Capabilities", "VHT Capabilities",

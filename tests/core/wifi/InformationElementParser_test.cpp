@@ -246,7 +246,7 @@ Bytes studioBeacon() {
 TEST(InformationElementParserTest, DecodesAWholeBeacon) {
     const auto elements = parse(studioBeacon());
     std::vector<std::string> details;
-    for (const auto& e : elements) details.push_back(e.details);
+    for (const auto& e : elements) details.emplace_back(e.details);
     const std::vector<std::string> expected{
         "Tarnwell-Studio-5G",
         "6(B), 9, 12(B), 18, 24(B), 36, 48, 54 Mbps",

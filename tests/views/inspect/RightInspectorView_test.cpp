@@ -176,8 +176,8 @@ TEST_F(RightInspectorViewTest, TelemetryShowsStatisticsAndEveryElement) {
         ASSERT_EQ(parts.size(), 3);
         const InformationElement& element = ap.informationElements[static_cast<std::size_t>(i)];
         EXPECT_EQ(parts[0]->text(), QString::fromStdString(elementIdLabel(element.id)));
-        EXPECT_EQ(parts[1]->text(), QString::fromStdString(element.title));
-        EXPECT_EQ(parts[2]->text(), QString::fromStdString(element.details));
+        EXPECT_EQ(parts[1]->text(), QString::fromStdString(element.title.str()));
+        EXPECT_EQ(parts[2]->text(), QString::fromStdString(element.details.str()));
     }
     // Long details stay on their one line, inside the inspector's width.
     for (const QWidget* row : rows) EXPECT_LE(row->width(), inspector.width());
