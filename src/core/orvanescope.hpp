@@ -63,5 +63,6 @@
 #include "core/wifi/RadioEnums.hpp"
 #include "core/wifi/ScanPass.hpp"
 #include "core/wifi/ScanPlaceholders.hpp"
+#include "core/wifi/SignalHistory.hpp"
 #include "core/wifi/ViewModes.hpp"
 #include "core/wifi/WiFiPlatform.hpp"

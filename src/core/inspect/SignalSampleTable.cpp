@@ -28,8 +28,8 @@ std::string relativeAge(TimePoint date, TimePoint now) {
     return formatInt(a / 60) + "m ago";
 }
 
-std::vector<SignalSample> samplesNewestFirst(const std::vector<SignalSample>& history) {
-    std::vector<SignalSample> sorted = history;
+std::vector<SignalSample> samplesNewestFirst(const SignalHistory& history) {
+    std::vector<SignalSample> sorted(history.begin(), history.end());
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const SignalSample& a, const SignalSample& b) { return a.timestamp > b.timestamp; });
     return sorted;

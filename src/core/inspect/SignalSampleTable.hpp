@@ -25,7 +25,7 @@ namespace orvanescope {
 std::string relativeAge(TimePoint date, TimePoint now);
 
 // The history sorted newest first; equal timestamps keep their history order.
-std::vector<SignalSample> samplesNewestFirst(const std::vector<SignalSample>& history);
+std::vector<SignalSample> samplesNewestFirst(const SignalHistory& history);
 
 struct SampleStatItem {
     std::string label;  // "Samples", "Current", ...

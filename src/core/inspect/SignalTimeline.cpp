@@ -88,8 +88,7 @@ std::vector<TimelineTimeLabel> timelineTimeLabels(const TimelineGeometry& geomet
     return labels;
 }
 
-std::vector<SignalSample> visibleSamples(const std::vector<SignalSample>& history, TimePoint startTime,
-                                         TimePoint now) {
+std::vector<SignalSample> visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint now) {
     std::vector<SignalSample> visible;
     for (const SignalSample& sample : history) {
         if (sample.timestamp >= startTime && sample.timestamp <= now) visible.push_back(sample);

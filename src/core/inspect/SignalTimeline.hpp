@@ -86,8 +86,7 @@ struct TimelineTimeLabel {
 std::vector<TimelineTimeLabel> timelineTimeLabels(const TimelineGeometry& geometry, double windowSeconds);
 
 // The samples with startTime ≤ timestamp ≤ now, in history order.
-std::vector<SignalSample> visibleSamples(const std::vector<SignalSample>& history, TimePoint startTime,
-                                         TimePoint now);
+std::vector<SignalSample> visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint now);
 
 // A stroked step trace: each part is a polyline of at least two points
 // (a sample alone between gaps leaves no part).

@@ -5,25 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/base/Time.hpp"
-#include "core/base/Uuid.hpp"
 #include "core/wifi/ElementText.hpp"
 #include "core/wifi/RadioEnums.hpp"
+#include "core/wifi/SignalHistory.hpp"
 
 namespace orvanescope {
-
-// One point of an access point's signal history.
-struct SignalSample {
-    Uuid id;
-    TimePoint timestamp;
-    int rssi = 0;   // dBm
-    int noise = 0;  // dBm
-
-    // A sample with a fresh identity.
-    static SignalSample make(TimePoint timestamp, int rssi, int noise) {
-        return {Uuid::random(), timestamp, rssi, noise};
-    }
-};
 
 // One decoded beacon element. Its identity is the element number, which is not
 // unique within one access point (vendor elements all carry 221).
@@ -61,7 +47,7 @@ struct WiFiAccessPoint {
     bool isHidden = false;
     std::string annotations; // the user's note
     std::string colorHex;    // "#RRGGBB"
-    std::vector<SignalSample> history;  // oldest first
+    SignalHistory history;  // oldest first
     std::vector<InformationElement> informationElements;  // in byte order
 
     const std::string& id() const { return bssid; }

@@ -9,18 +9,6 @@
 namespace orvanescope {
 namespace {
 
-// Appends `sample` and keeps the newest `maxHistory` samples. The oldest go first, so a full history never
-// grows past its capacity and is not reallocated on every pass.
-void appendKeepingNewest(std::vector<SignalSample>& history, const SignalSample& sample, std::size_t maxHistory) {
-    if (maxHistory == 0) {
-        history.clear();
-        return;
-    }
-    if (history.size() >= maxHistory)
-        history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(history.size() - maxHistory + 1));
-    history.push_back(sample);
-}
-
 bool isPlaceholderBSSID(std::string_view bssid) {
     return bssid.starts_with(ScanPlaceholders::redactedBSSIDPrefix) ||
            bssid.starts_with(ScanPlaceholders::unknownBSSIDPrefix);
@@ -72,7 +60,7 @@ std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> exis
             if (!record.history.empty()) record.history.pop_back();
             record.annotations = taker.annotations;
         }
-        appendKeepingNewest(record.history, SignalSample::make(now, record.signal, record.noise), maxHistory);
+        record.history.appendKeepingNewest(SignalSample::make(now, record.signal, record.noise), maxHistory);
         result.push_back(std::move(record));
     }
 
