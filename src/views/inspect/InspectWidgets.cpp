@@ -1,6 +1,9 @@
 #include "views/inspect/InspectWidgets.hpp"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -38,6 +41,24 @@ QImage transparentImageFor(const QWidget& widget) {
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
+}
+
+void paintUndivided(const std::function<void()>& draw) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        draw();
+        return;
+    }
+    QSemaphore done;
+    const bool started = pool->tryStart([&] {
+        draw();
+        done.release();
+    });
+    if (!started) {
+        draw();
+        return;
+    }
+    done.acquire();
 }
 
 bool changesChartLook(const QEvent& event) {
