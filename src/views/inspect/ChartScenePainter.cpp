@@ -2,11 +2,15 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
+#include <QRgba64>
 #include <QStaticText>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -291,6 +295,93 @@ void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette&
                               texts != nullptr ? &texts->impl_->cuts : nullptr, &antialiased};
     for (const ChartElement& element : scene) std::visit(draw, element);
     painter.restore();
+}
+
+namespace {
+
+// x · a / 255 for each 8-bit channel of a premultiplied pixel, rounded as the
+// raster engine rounds it, so that fully covered pixels come out exactly as
+// the engine's.
+inline std::uint32_t byteMul(std::uint32_t x, std::uint32_t a) {
+    std::uint32_t redBlue = (x & 0x00ff00ffU) * a;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00ff00ffU) + 0x00800080U) >> 8) & 0x00ff00ffU;
+    std::uint32_t alphaGreen = ((x >> 8) & 0x00ff00ffU) * a;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0x00ff00ffU) + 0x00800080U) & 0xff00ff00U;
+    return alphaGreen | redBlue;
+}
+
+// Source-over of a premultiplied colour at `coverage` (0-255) over a run of pixels.
+void blendRun(std::uint32_t* pixels, int count, std::uint32_t color, std::uint32_t coverage) {
+    if (coverage == 0 || count <= 0) return;
+    const std::uint32_t source = coverage == 255 ? color : byteMul(color, coverage);
+    const std::uint32_t keep = 255 - (source >> 24);
+    if (keep == 0) {
+        std::fill(pixels, pixels + count, source);
+        return;
+    }
+    for (int i = 0; i < count; ++i) pixels[i] = source + byteMul(pixels[i], keep);
+}
+
+// The covered share of one pixel's extent [cell, cell + 1] by [low, high].
+inline double overlap(double low, double high, int cell) {
+    return std::max(0.0, std::min(high, cell + 1.0) - std::max(low, static_cast<double>(cell)));
+}
+
+}  // namespace
+
+bool blendAxisParallelStrokes(QImage& image, std::span<const ChartLine> lines, const QColor& color) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) return false;
+    const std::uint32_t premultiplied = qPremultiply(color.rgba64()).toArgb32();
+    if ((premultiplied >> 24) == 0) return true;
+    const double ratio = image.devicePixelRatio();
+    const int width = image.width();
+    const int height = image.height();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const ChartLine& line : lines) {
+        const double half = line.width / 2;
+        double left = 0;
+        double right = 0;
+        double top = 0;
+        double bottom = 0;
+        if (line.from.y == line.to.y) {
+            left = std::min(line.from.x, line.to.x);
+            right = std::max(line.from.x, line.to.x);
+            top = line.from.y - half;
+            bottom = line.from.y + half;
+        } else if (line.from.x == line.to.x) {
+            left = line.from.x - half;
+            right = line.from.x + half;
+            top = std::min(line.from.y, line.to.y);
+            bottom = std::max(line.from.y, line.to.y);
+        } else {
+            continue;
+        }
+        left = std::max(left * ratio, 0.0);
+        right = std::min(right * ratio, static_cast<double>(width));
+        top = std::max(top * ratio, 0.0);
+        bottom = std::min(bottom * ratio, static_cast<double>(height));
+        if (!(left < right) || !(top < bottom)) continue;
+        const int firstColumn = static_cast<int>(left);
+        const int lastColumn = std::min(static_cast<int>(std::ceil(right)), width) - 1;
+        const int firstRow = static_cast<int>(top);
+        const int lastRow = std::min(static_cast<int>(std::ceil(bottom)), height) - 1;
+        // The end columns are partly covered; those between them wholly.
+        const double leftShare = overlap(left, right, firstColumn);
+        const double rightShare = lastColumn > firstColumn ? overlap(left, right, lastColumn) : 0;
+        const int innerCount = lastColumn - firstColumn - 1;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const double rowShare = overlap(top, bottom, row);
+            auto* pixels = reinterpret_cast<std::uint32_t*>(bits + stride * row);
+            const auto coverage = [&](double share) {
+                return static_cast<std::uint32_t>(std::clamp(share * rowShare, 0.0, 1.0) * 255 + 0.5);
+            };
+            blendRun(pixels + firstColumn, 1, premultiplied, coverage(leftShare));
+            if (innerCount > 0) blendRun(pixels + firstColumn + 1, innerCount, premultiplied, coverage(1));
+            if (lastColumn > firstColumn) blendRun(pixels + lastColumn, 1, premultiplied, coverage(rightShare));
+        }
+    }
+    return true;
 }
 
 }  // namespace orvanescope
