@@ -49,15 +49,13 @@ void paintUndivided(const std::function<void()>& draw) {
         draw();
         return;
     }
+    // Queued when every pool thread is busy: the application itself runs nothing
+    // there, and a thread just done with the last paint is soon free again.
     QSemaphore done;
-    const bool started = pool->tryStart([&] {
+    pool->start([&] {
         draw();
         done.release();
     });
-    if (!started) {
-        draw();
-        return;
-    }
     done.acquire();
 }
 

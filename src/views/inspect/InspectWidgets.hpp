@@ -49,7 +49,7 @@ QImage transparentImageFor(const QWidget& widget);
 // tall translucent shapes the hand-offs cost more than the blending itself
 // (a 1000-network spectrum took 31 ms on one core and about 100 ms on eight,
 // against 15-20 ms either way drawn like this), and the picture is the
-// same. With no pool thread free, `draw` runs on the calling thread.
+// same. Called on a pool thread, `draw` runs there directly.
 void paintUndivided(const std::function<void()>& draw);
 
 // Whether a widget event changes how cached chart layers would look (the
