@@ -136,41 +136,56 @@ inline std::uint32_t byteMul(std::uint32_t x, std::uint32_t a) {
     return alphaGreen | redBlue;
 }
 
-// Source-over of a premultiplied colour at `coverage` (0-255) over a run of pixels.
-void blendRun(std::uint32_t* pixels, int count, std::uint32_t color, std::uint32_t coverage) {
-    if (coverage == 0 || count <= 0) return;
-    const std::uint32_t source = coverage == 255 ? color : byteMul(color, coverage);
-    const std::uint32_t keep = 255 - (source >> 24);
-    if (keep == 0) {
-        std::fill(pixels, pixels + count, source);
+// A premultiplied colour at one coverage, ready for source-over.
+struct CoveredColor {
+    std::uint32_t source = 0;
+    std::uint32_t keep = 255;  // what is left of the pixel under it
+    CoveredColor(std::uint32_t color, std::uint32_t coverage)
+        : source(coverage >= 255 ? color : byteMul(color, coverage)), keep(255 - (source >> 24)) {}
+    void over(std::uint32_t& pixel) const {
+        if (source != 0) pixel = source + byteMul(pixel, keep);
+    }
+};
+
+// Source-over of a covered colour over a run of pixels.
+void blendRun(std::uint32_t* pixels, int count, const CoveredColor& paint) {
+    if (paint.source == 0 || count <= 0) return;
+    if (paint.keep == 0) {
+        std::fill(pixels, pixels + count, paint.source);
         return;
     }
     int i = 0;
 #if defined(__SSE2__)
     // Four pixels at a time in 16-bit lanes; the same rounding as byteMul.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i factor = _mm_set1_epi16(static_cast<short>(keep));
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i add = _mm_set1_epi32(static_cast<int>(source));
-    const auto scale = [&](__m128i lanes) {
-        lanes = _mm_mullo_epi16(lanes, factor);
-        lanes = _mm_add_epi16(_mm_add_epi16(lanes, _mm_srli_epi16(lanes, 8)), half);
-        return _mm_srli_epi16(lanes, 8);
-    };
-    for (; i + 4 <= count; i += 4) {
-        auto* at = reinterpret_cast<__m128i*>(pixels + i);
-        const __m128i dest = _mm_loadu_si128(at);
-        const __m128i low = scale(_mm_unpacklo_epi8(dest, zero));
-        const __m128i high = scale(_mm_unpackhi_epi8(dest, zero));
-        _mm_storeu_si128(at, _mm_add_epi8(_mm_packus_epi16(low, high), add));
+    if (count >= 4) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i factor = _mm_set1_epi16(static_cast<short>(paint.keep));
+        const __m128i half = _mm_set1_epi16(0x80);
+        const __m128i add = _mm_set1_epi32(static_cast<int>(paint.source));
+        const auto scale = [&](__m128i lanes) {
+            lanes = _mm_mullo_epi16(lanes, factor);
+            lanes = _mm_add_epi16(_mm_add_epi16(lanes, _mm_srli_epi16(lanes, 8)), half);
+            return _mm_srli_epi16(lanes, 8);
+        };
+        for (; i + 4 <= count; i += 4) {
+            auto* at = reinterpret_cast<__m128i*>(pixels + i);
+            const __m128i dest = _mm_loadu_si128(at);
+            const __m128i low = scale(_mm_unpacklo_epi8(dest, zero));
+            const __m128i high = scale(_mm_unpackhi_epi8(dest, zero));
+            _mm_storeu_si128(at, _mm_add_epi8(_mm_packus_epi16(low, high), add));
+        }
     }
 #endif
-    for (; i < count; ++i) pixels[i] = source + byteMul(pixels[i], keep);
+    for (; i < count; ++i) paint.over(pixels[i]);
 }
 
 // The covered share of one pixel's extent [cell, cell + 1] by [low, high].
 inline double overlap(double low, double high, int cell) {
     return std::max(0.0, std::min(high, cell + 1.0) - std::max(low, static_cast<double>(cell)));
+}
+
+inline std::uint32_t coverageOf(double share) {
+    return static_cast<std::uint32_t>(std::clamp(share, 0.0, 1.0) * 255 + 0.5);
 }
 
 // Blends rectangles in device pixels over an ARGB32 premultiplied image, each
@@ -194,16 +209,28 @@ public:
         const double leftShare = overlap(left, right, firstColumn);
         const double rightShare = lastColumn > firstColumn ? overlap(left, right, lastColumn) : 0;
         const int innerCount = lastColumn - firstColumn - 1;
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const double rowShare = overlap(top, bottom, row);
-            auto* pixels = reinterpret_cast<std::uint32_t*>(bits_ + stride_ * row);
-            const auto coverage = [&](double share) {
-                return static_cast<std::uint32_t>(std::clamp(share * rowShare, 0.0, 1.0) * 255 + 0.5);
-            };
-            blendRun(pixels + firstColumn, 1, color, coverage(leftShare));
-            if (innerCount > 0) blendRun(pixels + firstColumn + 1, innerCount, color, coverage(1));
-            if (lastColumn > firstColumn) blendRun(pixels + lastColumn, 1, color, coverage(rightShare));
+        const auto row = [&](int y, double rowShare) {
+            auto* pixels = reinterpret_cast<std::uint32_t*>(bits_ + stride_ * y) + firstColumn;
+            CoveredColor(color, coverageOf(leftShare * rowShare)).over(pixels[0]);
+            if (innerCount > 0) blendRun(pixels + 1, innerCount, CoveredColor(color, coverageOf(rowShare)));
+            if (lastColumn > firstColumn) CoveredColor(color, coverageOf(rightShare * rowShare)).over(pixels[innerCount + 1]);
+        };
+        row(firstRow, overlap(top, bottom, firstRow));
+        if (lastRow == firstRow) return;
+        // The rows between the first and the last are wholly covered: their
+        // colours are the same, worked out once.
+        if (lastRow - firstRow > 1) {
+            const CoveredColor leftPaint(color, coverageOf(leftShare));
+            const CoveredColor innerPaint(color, 255);
+            const CoveredColor rightPaint(color, coverageOf(rightShare));
+            for (int y = firstRow + 1; y < lastRow; ++y) {
+                auto* pixels = reinterpret_cast<std::uint32_t*>(bits_ + stride_ * y) + firstColumn;
+                leftPaint.over(pixels[0]);
+                if (innerCount > 0) blendRun(pixels + 1, innerCount, innerPaint);
+                if (lastColumn > firstColumn) rightPaint.over(pixels[innerCount + 1]);
+            }
         }
+        row(lastRow, overlap(top, bottom, lastRow));
     }
 
 private:
