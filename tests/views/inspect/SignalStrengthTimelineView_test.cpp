@@ -18,6 +18,7 @@
 #include "views/common/Palette.hpp"
 #include "views/inspect/BottomDetailPanes.hpp"
 #include "views/inspect/ChartScenePainter.hpp"
+#include "views/inspect/InspectFixture.hpp"
 #include "views/inspect/SignalSampleTableView.hpp"
 #include "views/inspect/SignalStrengthTimelineView.hpp"
 
@@ -277,16 +278,8 @@ TEST(AxisParallelStrokes, LookAsTheRasterEngineDrawsThem) {
                 }
             }
             for (const ChartLine& line : lines) ASSERT_TRUE(blendAxisParallelStrokes(blended, {&line, 1}, colour));
-            int largest = 0;
-            for (int y = 0; y < reference.height(); ++y) {
-                for (int x = 0; x < reference.width(); ++x) {
-                    const QRgb p = reference.pixel(x, y);
-                    const QRgb q = blended.pixel(x, y);
-                    largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                        std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-                }
-            }
-            EXPECT_LE(largest, 2) << "ratio " << ratio << ", colour " << colour.name(QColor::HexArgb).toStdString();
+            EXPECT_LE(testing::largestDifference(reference, blended), 2)
+                << "ratio " << ratio << ", colour " << colour.name(QColor::HexArgb).toStdString();
         }
     }
     QImage other(10, 10, QImage::Format_RGB32);
