@@ -93,6 +93,15 @@ struct Shown {
 
 // The main of a view benchmark: the offscreen platform is picked before the
 // application starts.
+// With ORVANESCOPE_BENCH_IMAGES naming a folder, the last picture a benchmark
+// painted is written there under the benchmark's name, so that the pictures of
+// two builds can be compared pixel by pixel.
+inline void keepPicture(const std::string& name, const QImage& image) {
+    const QByteArray folder = qgetenv("ORVANESCOPE_BENCH_IMAGES");
+    if (folder.isEmpty()) return;
+    image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png"));
+}
+
 inline int runOffscreen(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -72,6 +72,7 @@ void paintScanned(benchmark::State& state, bool publishFirst) {
         if (publishFirst) emit vm.filteredAccessPointsChanged();
         repaint(view, image);
     }
+    bench::keepPicture(std::string(publishFirst ? "repaint-" : "expose-") + "spectrum-" + std::to_string(state.range(0)), image);
     state.SetLabel(std::to_string(state.range(0)) + " access points");
 }
 

@@ -135,6 +135,7 @@ void paintScanned(benchmark::State& state, bool publishFirst) {
         if (publishFirst) emit vm.filteredAccessPointsChanged();
         repaint(shown.view, shown.image);
     }
+    bench::keepPicture(std::string(publishFirst ? "repaint-" : "expose-") + "timeline-" + std::to_string(state.range(0)), shown.image);
     state.SetLabel(std::to_string(state.range(0)) + " access points");
 }
 

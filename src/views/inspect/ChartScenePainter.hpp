@@ -5,11 +5,14 @@
 #include <QPalette>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/inspect/ChartScene.hpp"
 #include "views/common/TextFit.hpp"
 
+class QColor;
+class QImage;
 class QPainter;
 
 namespace orvanescope {
@@ -44,5 +47,15 @@ const ChartMetrics& qtChartMetrics();
 // With a text cache the texts are drawn from its glyph runs.
 void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette& palette,
                      ChartTextCache* texts = nullptr);
+
+// Blends straight strokes with flat caps, each horizontal or vertical (others
+// are skipped), in one colour over an ARGB32 premultiplied image, in the
+// image's logical coordinates: each pixel takes the colour at the share of
+// its area that the stroke's rectangle covers. That is the picture Qt's
+// antialiased raster engine draws for such a line (its coverage differs by
+// at most a step or two of 255 at the edges), without the engine's cost per
+// primitive, which a timeline of a thousand traces pays two hundred thousand
+// times. Returns false, drawing nothing, for an image of another format.
+bool blendAxisParallelStrokes(QImage& image, std::span<const ChartLine> lines, const QColor& color);
 
 }  // namespace orvanescope

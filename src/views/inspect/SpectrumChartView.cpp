@@ -45,17 +45,23 @@ void SpectrumChartView::paintEvent(QPaintEvent*) {
         paintedSize_ = size();
         paintedRatio_ = devicePixelRatioF();
         frame_ = transparentImageFor(*this);
-        QPainter painter(&frame_);
+        const ChartScene scene = frameScene();
         texts_.takeCuts();
-        paintChartScene(painter, frameScene(), palette(), &texts_);
+        paintUndivided([&] {
+            QPainter painter(&frame_);
+            paintChartScene(painter, scene, palette(), &texts_);
+        });
         frameCuts_ = texts_.takeCuts();
         contentValid_ = false;
     }
     if (!contentValid_) {
         shapes_ = currentShapes();
+        const ChartScene scene = contentScene(shapes_);
         picture_ = frame_.copy();
-        QPainter painter(&picture_);
-        paintChartScene(painter, contentScene(shapes_), palette(), &texts_);
+        paintUndivided([&] {
+            QPainter painter(&picture_);
+            paintChartScene(painter, scene, palette(), &texts_);
+        });
         contentCuts_ = texts_.takeCuts();
         contentValid_ = true;
     }

@@ -2,6 +2,10 @@
 // The lower pane's test bed: the browser views' demo environment, plus a way
 // to switch to a live source that holds exactly the given networks.
 
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -10,6 +14,20 @@
 #include "views/browser/BrowserFixture.hpp"
 
 namespace orvanescope::testing {
+
+// The largest difference of a colour channel between two pictures of one size.
+inline int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
 
 class InspectViewTest : public BrowserViewTest {
 protected:

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -16,6 +17,8 @@
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/inspect/BottomDetailPanes.hpp"
+#include "views/inspect/ChartScenePainter.hpp"
+#include "views/inspect/InspectFixture.hpp"
 #include "views/inspect/SignalSampleTableView.hpp"
 #include "views/inspect/SignalStrengthTimelineView.hpp"
 
@@ -240,6 +243,47 @@ TEST_F(SignalStrengthTimelineViewTest, TheLowerPaneBuildsItAfreshForItsMode) {
     ASSERT_NE(timeline, nullptr);
     EXPECT_EQ(timeline->displayMode(), SignalTimelineDisplayMode::chart);
     EXPECT_EQ(timeline->windowDurationSeconds(), 180);
+}
+
+
+// The traces are blended straight into the picture; they must look as the raster
+// engine's antialiased lines look: level and upright runs at fractional positions,
+// thin and thick, translucent and opaque, over a dark pane and over each other,
+// at one and two device pixels per point, within two steps of 255 anywhere.
+TEST(AxisParallelStrokes, LookAsTheRasterEngineDrawsThem) {
+    std::vector<ChartLine> lines;
+    for (int i = 0; i < 40; ++i) {
+        const double x = 3.3 + i * 7.37;
+        const double y = 5.6 + i * 4.19;
+        const double width = i % 3 == 0 ? 2.5 : 1.2;
+        lines.push_back({{x, y}, {x + 55.25, y}, Color{}, width, {}});
+        lines.push_back({{x + 0.4 * i, y - 3.1}, {x + 0.4 * i, y + 60.7}, Color{}, width, {}});
+        lines.push_back({{x + 30.05, y + 20}, {x - 2.5, y + 20}, Color{}, width, {}});
+    }
+    for (const double ratio : {1.0, 2.0}) {
+        for (const QColor& colour : {QColor(255, 149, 0, 102), QColor(52, 199, 89), QColor(88, 86, 214, 200)}) {
+            QImage reference(QSize(320, 240) * ratio, QImage::Format_ARGB32_Premultiplied);
+            reference.setDevicePixelRatio(ratio);
+            reference.fill(QColor(0, 0, 0, 217));
+            QImage blended = reference.copy();
+            {
+                QPainter painter(&reference);
+                painter.setRenderHint(QPainter::Antialiasing);
+                QPen pen(colour, 1);
+                pen.setCapStyle(Qt::FlatCap);
+                for (const ChartLine& line : lines) {
+                    pen.setWidthF(line.width);
+                    painter.setPen(pen);
+                    painter.drawLine(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
+                }
+            }
+            for (const ChartLine& line : lines) ASSERT_TRUE(blendAxisParallelStrokes(blended, {&line, 1}, colour));
+            EXPECT_LE(testing::largestDifference(reference, blended), 2)
+                << "ratio " << ratio << ", colour " << colour.name(QColor::HexArgb).toStdString();
+        }
+    }
+    QImage other(10, 10, QImage::Format_RGB32);
+    EXPECT_FALSE(blendAxisParallelStrokes(other, lines, Qt::white));
 }
 
 }  // namespace

@@ -314,20 +314,6 @@ TEST_F(SpectrumTrapezoidViewTest, EveryShowingOfTheCachedPictureTellsItsCutNames
     }
 }
 
-// The largest difference of a colour channel between two pictures of one size.
-int largestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
-}
-
 QImage rendered(QWidget& widget) {
     QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -363,7 +349,7 @@ TEST_F(SpectrumTrapezoidViewTest, CachedPaintingDrawsWhatThePlainSceneDraws) {
                                                selected->channel, qtChartMetrics()),
                         chart.palette());
     }
-    EXPECT_EQ(largestDifference(cached, plain), 0);
+    EXPECT_EQ(testing::largestDifference(cached, plain), 0);
     testing::saveScreenshot(chart, QStringLiteral("spectrum-245-crowd"));
 }
 
