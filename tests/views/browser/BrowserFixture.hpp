@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/LocationPermissionService.hpp"
 #include "app/OrvanescopeViewModel.hpp"
@@ -23,6 +24,7 @@
 #include "core/wifi/InMemoryWiFiClient.hpp"
 #include "support/CoreApplication.hpp"
 #include "support/QtApp.hpp"
+#include "views/shell/ContentView.hpp"
 
 namespace orvanescope::testing {
 
@@ -66,6 +68,16 @@ protected:
     WiFiScannerService scanner{client, location, {}, false};
     std::shared_ptr<InMemoryPreferenceStore> store = std::make_shared<InMemoryPreferenceStore>();
     OrvanescopeViewModel vm{scanner, location, store, {"orvanescope", "--demo"}};
+
+    // A whole window over this fixture's scanner and location service, in demo mode.
+    ContentEnvironment demoWindowEnvironment() {
+        ContentEnvironment environment;
+        environment.scanner = &scanner;
+        environment.location = &location;
+        environment.preferences = std::make_shared<InMemoryPreferenceStore>();
+        environment.arguments = std::vector<std::string>{"orvanescope", "--demo"};
+        return environment;
+    }
 };
 
 }  // namespace orvanescope::testing

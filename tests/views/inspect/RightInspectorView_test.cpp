@@ -323,12 +323,7 @@ TEST_F(RightInspectorViewTest, MissingSiblingApplicationOffersTheDownloadPage) {
 }
 
 TEST_F(RightInspectorViewTest, EveryWindowShowsThisInspectorAtItsFixedWidth) {
-    ContentEnvironment environment;
-    environment.scanner = &scanner;
-    environment.location = &location;
-    environment.preferences = std::make_shared<InMemoryPreferenceStore>();
-    environment.arguments = std::vector<std::string>{"orvanescope", "--demo"};
-    ContentView window(environment);
+    ContentView window(demoWindowEnvironment());
     window.resize(1440, 900);
     window.show();
     QCoreApplication::processEvents();

@@ -436,12 +436,7 @@ TEST_F(SpectrumPanesTest, TheLowerPaneShowsTheChartsForTheirModes) {
 
 // Both charts in the window, at its smallest and at its first size, for the review.
 TEST_F(SpectrumPanesTest, InTheWindowAtTheSmallestAndTheFirstSize) {
-    ContentEnvironment environment;
-    environment.scanner = &scanner;
-    environment.location = &location;
-    environment.preferences = std::make_shared<InMemoryPreferenceStore>();
-    environment.arguments = std::vector<std::string>{"orvanescope", "--demo"};
-    ContentView window(environment);
+    ContentView window(demoWindowEnvironment());
     window.show();
     for (const QSize size : {QSize(1000, 680), QSize(1440, 860)}) {
         window.resize(size);
