@@ -64,7 +64,7 @@ std::vector<LevelLabel> sparklineLevelLabels(double plotHeight) {
     return labels;
 }
 
-std::vector<PlotPoint> sparklineTrace(const std::vector<SignalSample>& history, double plotWidth, double plotHeight) {
+std::vector<PlotPoint> sparklineTrace(const SignalHistory& history, double plotWidth, double plotHeight) {
     std::vector<PlotPoint> points;
     const std::size_t n = history.size();
     if (n < 2) return points;

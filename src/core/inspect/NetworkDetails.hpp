@@ -57,7 +57,7 @@ std::vector<LevelLabel> sparklineLevelLabels(double plotHeight);
 
 // One point per sample, equally spaced by index from x = 24 to x = w - 4,
 // oldest first; fewer than two samples give no trace. Not clamped.
-std::vector<PlotPoint> sparklineTrace(const std::vector<SignalSample>& history, double plotWidth, double plotHeight);
+std::vector<PlotPoint> sparklineTrace(const SignalHistory& history, double plotWidth, double plotHeight);
 
 // One column of the mini channel chart: a bar standing on its label.
 struct ChannelColumn {

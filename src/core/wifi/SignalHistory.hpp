@@ -93,9 +93,6 @@ public:
     SignalHistory(std::vector<SignalSample> samples) noexcept : samples_(std::move(samples)) {}  // NOLINT: a list converts
     SignalHistory(std::initializer_list<SignalSample> samples) : samples_(samples) {}
 
-    // A copy as a plain list, oldest first, for a holder of its own copy (the sparkline keeps one).
-    operator std::vector<SignalSample>() const { return {begin(), end()}; }  // NOLINT: converts like a vector
-
     std::size_t size() const noexcept { return samples_.size(); }
     bool empty() const noexcept { return samples_.empty(); }
 

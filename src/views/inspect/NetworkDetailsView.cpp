@@ -41,7 +41,7 @@ SignalSparklinePlot::SignalSparklinePlot(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void SignalSparklinePlot::setHistory(std::vector<SignalSample> history) {
+void SignalSparklinePlot::setHistory(SignalHistory history) {
     history_ = std::move(history);
     update();
 }

@@ -23,14 +23,14 @@ class SignalSparklinePlot : public QWidget {
     Q_OBJECT
 public:
     explicit SignalSparklinePlot(QWidget* parent = nullptr);
-    void setHistory(std::vector<SignalSample> history);
-    const std::vector<SignalSample>& history() const { return history_; }
+    void setHistory(SignalHistory history);
+    const SignalHistory& history() const { return history_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<SignalSample> history_;
+    SignalHistory history_;
 };
 
 // The access point's channel marked against a fixed row of bars.

@@ -49,7 +49,7 @@ TEST(SignalHistoryTest, AFullHistoryKeepsTheNewestOldestFirstThroughEveryRead) {
     for (auto it = history.end(); it != begin;) backwards.push_back((--it)->rssi);
     EXPECT_EQ(backwards, (std::vector<int>{137, 136, 135, 134, 133}));
 
-    const std::vector<SignalSample> copy = history;
+    const std::vector<SignalSample> copy(history.begin(), history.end());
     ASSERT_EQ(copy.size(), 5u);
     EXPECT_EQ(copy.front().rssi, 133);
     EXPECT_EQ(copy.back().rssi, 137);
