@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QRgba64>
 #include <QStaticText>
 #include <QVarLengthArray>
 
@@ -15,9 +14,6 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <utility>
 
 #include "views/common/Fonts.hpp"
@@ -25,6 +21,7 @@
 #include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
 #include "views/common/TextFit.hpp"
+#include "views/inspect/PixelBlending.hpp"
 
 namespace orvanescope {
 
@@ -125,122 +122,6 @@ QRectF centred(ChartPoint center, double width, double height) {
     return {center.x - width / 2, center.y - height / 2, width, height};
 }
 
-// x · a / 255 for each 8-bit channel of a premultiplied pixel, rounded as the
-// raster engine rounds it, so that fully covered pixels come out exactly as
-// the engine's.
-inline std::uint32_t byteMul(std::uint32_t x, std::uint32_t a) {
-    std::uint32_t redBlue = (x & 0x00ff00ffU) * a;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0x00ff00ffU) + 0x00800080U) >> 8) & 0x00ff00ffU;
-    std::uint32_t alphaGreen = ((x >> 8) & 0x00ff00ffU) * a;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0x00ff00ffU) + 0x00800080U) & 0xff00ff00U;
-    return alphaGreen | redBlue;
-}
-
-// A premultiplied colour at one coverage, ready for source-over.
-struct CoveredColor {
-    std::uint32_t source = 0;
-    std::uint32_t keep = 255;  // what is left of the pixel under it
-    CoveredColor(std::uint32_t color, std::uint32_t coverage)
-        : source(coverage >= 255 ? color : byteMul(color, coverage)), keep(255 - (source >> 24)) {}
-    void over(std::uint32_t& pixel) const {
-        if (source != 0) pixel = source + byteMul(pixel, keep);
-    }
-};
-
-// Source-over of a covered colour over a run of pixels.
-void blendRun(std::uint32_t* pixels, int count, const CoveredColor& paint) {
-    if (paint.source == 0 || count <= 0) return;
-    if (paint.keep == 0) {
-        std::fill(pixels, pixels + count, paint.source);
-        return;
-    }
-    int i = 0;
-#if defined(__SSE2__)
-    // Four pixels at a time in 16-bit lanes; the same rounding as byteMul.
-    if (count >= 4) {
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i factor = _mm_set1_epi16(static_cast<short>(paint.keep));
-        const __m128i half = _mm_set1_epi16(0x80);
-        const __m128i add = _mm_set1_epi32(static_cast<int>(paint.source));
-        const auto scale = [&](__m128i lanes) {
-            lanes = _mm_mullo_epi16(lanes, factor);
-            lanes = _mm_add_epi16(_mm_add_epi16(lanes, _mm_srli_epi16(lanes, 8)), half);
-            return _mm_srli_epi16(lanes, 8);
-        };
-        for (; i + 4 <= count; i += 4) {
-            auto* at = reinterpret_cast<__m128i*>(pixels + i);
-            const __m128i dest = _mm_loadu_si128(at);
-            const __m128i low = scale(_mm_unpacklo_epi8(dest, zero));
-            const __m128i high = scale(_mm_unpackhi_epi8(dest, zero));
-            _mm_storeu_si128(at, _mm_add_epi8(_mm_packus_epi16(low, high), add));
-        }
-    }
-#endif
-    for (; i < count; ++i) paint.over(pixels[i]);
-}
-
-// The covered share of one pixel's extent [cell, cell + 1] by [low, high].
-inline double overlap(double low, double high, int cell) {
-    return std::max(0.0, std::min(high, cell + 1.0) - std::max(low, static_cast<double>(cell)));
-}
-
-inline std::uint32_t coverageOf(double share) {
-    return static_cast<std::uint32_t>(std::clamp(share, 0.0, 1.0) * 255 + 0.5);
-}
-
-// Blends rectangles in device pixels over an ARGB32 premultiplied image, each
-// pixel at the share of its area the rectangle covers.
-class RectBlender {
-public:
-    explicit RectBlender(QImage& image)
-        : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()), height_(image.height()) {}
-
-    void blend(double left, double top, double right, double bottom, std::uint32_t color) const {
-        left = std::max(left, 0.0);
-        right = std::min(right, static_cast<double>(width_));
-        top = std::max(top, 0.0);
-        bottom = std::min(bottom, static_cast<double>(height_));
-        if (!(left < right) || !(top < bottom)) return;
-        const int firstColumn = static_cast<int>(left);
-        const int lastColumn = std::min(static_cast<int>(std::ceil(right)), width_) - 1;
-        const int firstRow = static_cast<int>(top);
-        const int lastRow = std::min(static_cast<int>(std::ceil(bottom)), height_) - 1;
-        // The end columns are partly covered; those between them wholly.
-        const double leftShare = overlap(left, right, firstColumn);
-        const double rightShare = lastColumn > firstColumn ? overlap(left, right, lastColumn) : 0;
-        const int innerCount = lastColumn - firstColumn - 1;
-        const auto row = [&](int y, double rowShare) {
-            auto* pixels = reinterpret_cast<std::uint32_t*>(bits_ + stride_ * y) + firstColumn;
-            CoveredColor(color, coverageOf(leftShare * rowShare)).over(pixels[0]);
-            if (innerCount > 0) blendRun(pixels + 1, innerCount, CoveredColor(color, coverageOf(rowShare)));
-            if (lastColumn > firstColumn) CoveredColor(color, coverageOf(rightShare * rowShare)).over(pixels[innerCount + 1]);
-        };
-        row(firstRow, overlap(top, bottom, firstRow));
-        if (lastRow == firstRow) return;
-        // The rows between the first and the last are wholly covered: their
-        // colours are the same, worked out once.
-        if (lastRow - firstRow > 1) {
-            const CoveredColor leftPaint(color, coverageOf(leftShare));
-            const CoveredColor innerPaint(color, 255);
-            const CoveredColor rightPaint(color, coverageOf(rightShare));
-            for (int y = firstRow + 1; y < lastRow; ++y) {
-                auto* pixels = reinterpret_cast<std::uint32_t*>(bits_ + stride_ * y) + firstColumn;
-                leftPaint.over(pixels[0]);
-                if (innerCount > 0) blendRun(pixels + 1, innerCount, innerPaint);
-                if (lastColumn > firstColumn) rightPaint.over(pixels[innerCount + 1]);
-            }
-        }
-        row(lastRow, overlap(top, bottom, lastRow));
-    }
-
-private:
-    uchar* bits_;
-    qsizetype stride_;
-    int width_;
-    int height_;
-};
-
-std::uint32_t premultipliedArgb(const QColor& color) { return qPremultiply(color.rgba64()).toArgb32(); }
 
 struct ElementPainter {
     QPainter& painter;
@@ -418,6 +299,7 @@ void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette&
 }
 
 bool blendAxisParallelStrokes(QImage& image, std::span<const ChartLine> lines, const QColor& color) {
+    using namespace pixels;
     if (image.format() != QImage::Format_ARGB32_Premultiplied) return false;
     const std::uint32_t premultiplied = premultipliedArgb(color);
     if ((premultiplied >> 24) == 0) return true;

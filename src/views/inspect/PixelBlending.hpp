@@ -1,0 +1,69 @@
+#pragma once
+// Source-over blending of premultiplied colours straight into an ARGB32
+// premultiplied image, rounded as Qt's raster engine rounds, for the charts
+// that draw thousands of simple shapes: the engine's fixed cost per primitive
+// is far above what the pixels of such a shape cost.
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdint>
+
+class QColor;
+class QImage;
+
+namespace orvanescope::pixels {
+
+// x · a / 255 for each 8-bit channel of a premultiplied pixel, rounded as the
+// raster engine rounds it, so that fully covered pixels come out exactly as
+// the engine's.
+inline std::uint32_t byteMul(std::uint32_t x, std::uint32_t a) {
+    std::uint32_t redBlue = (x & 0x00ff00ffU) * a;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00ff00ffU) + 0x00800080U) >> 8) & 0x00ff00ffU;
+    std::uint32_t alphaGreen = ((x >> 8) & 0x00ff00ffU) * a;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0x00ff00ffU) + 0x00800080U) & 0xff00ff00U;
+    return alphaGreen | redBlue;
+}
+
+// A premultiplied colour at one coverage, ready for source-over.
+struct CoveredColor {
+    std::uint32_t source = 0;
+    std::uint32_t keep = 255;  // what is left of the pixel under it
+    CoveredColor(std::uint32_t color, std::uint32_t coverage)
+        : source(coverage >= 255 ? color : byteMul(color, coverage)), keep(255 - (source >> 24)) {}
+    void over(std::uint32_t& pixel) const {
+        if (source != 0) pixel = source + byteMul(pixel, keep);
+    }
+};
+
+// Source-over of a covered colour over a run of pixels.
+void blendRun(std::uint32_t* pixels, int count, const CoveredColor& paint);
+
+// The covered share of one pixel's extent [cell, cell + 1] by [low, high].
+inline double overlap(double low, double high, int cell) {
+    return std::max(0.0, std::min(high, cell + 1.0) - std::max(low, static_cast<double>(cell)));
+}
+
+inline std::uint32_t coverageOf(double share) {
+    return static_cast<std::uint32_t>(std::clamp(share, 0.0, 1.0) * 255 + 0.5);
+}
+
+// Blends rectangles in device pixels over an ARGB32 premultiplied image, each
+// pixel at the share of its area the rectangle covers.
+class RectBlender {
+public:
+    explicit RectBlender(QImage& image);
+
+    void blend(double left, double top, double right, double bottom, std::uint32_t color) const;
+
+private:
+    uchar* bits_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+};
+
+// A colour as the image's premultiplied ARGB32 pixel value.
+std::uint32_t premultipliedArgb(const QColor& color);
+
+}  // namespace orvanescope::pixels
