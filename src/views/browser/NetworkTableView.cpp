@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -283,16 +282,7 @@ std::optional<QString> NetworkTableView::toolTipAt(const QPoint& point) const {
 }
 
 bool NetworkTableView::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (const auto tip = toolTipAt(help->pos())) {
-            QToolTip::showText(help->globalPos(), *tip, viewport());
-        } else {
-            QToolTip::hideText();
-            event->ignore();
-        }
-        return true;
-    }
+    if (answerToolTip(event, viewport(), [this](const QPoint& point) { return toolTipAt(point); })) return true;
     return QAbstractScrollArea::viewportEvent(event);
 }
 

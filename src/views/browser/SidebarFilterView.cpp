@@ -147,6 +147,27 @@ const SidebarSectionsView::Item* SidebarSectionsView::itemAt(const QPointF& poin
     return &item;
 }
 
+QRectF SidebarSectionsView::rowTextBox(const Item& item) const {
+    const double textLeft = kMargin + kRowIndent + 6 + 14 + 6;
+    return {textLeft, item.top, std::max(0.0, width() - kMargin - 6 - textLeft), item.height};
+}
+
+QFont SidebarSectionsView::rowFont() { return fontFor(makeLook(11, FontWeight::regular, {NamedColor::primary})); }
+
+std::optional<QString> SidebarSectionsView::toolTipAt(const QPointF& point) const {
+    const Item* item = itemAt(point);
+    if (item == nullptr || item->kind != Item::Kind::row) return std::nullopt;
+    // A name cut in its row shows whole.
+    const QString title = toQString(rowTitle(item->section, item->index));
+    if (QFontMetricsF(rowFont()).horizontalAdvance(title) <= rowTextBox(*item).width()) return std::nullopt;
+    return plainToolTip(title);
+}
+
+bool SidebarSectionsView::event(QEvent* event) {
+    if (answerToolTip(event, this, [this](const QPoint& point) { return toolTipAt(point); })) return true;
+    return QWidget::event(event);
+}
+
 void SidebarSectionsView::pressHeader(Section section) {
     auto& flag = expanded_[static_cast<std::size_t>(section)];
     flag = !flag;
@@ -198,7 +219,7 @@ void SidebarSectionsView::paintEvent(QPaintEvent* event) {
     const TextLook countLook = makeLook(10, FontWeight::regular, {NamedColor::secondary}, true);
     const QFont titleFont = fontFor(titleLook);
     const QFont countFont = fontFor(countLook);
-    const QFont selectedRowFont = fontFor(makeLook(11, FontWeight::regular, {NamedColor::primary}));
+    const QFont selectedRowFont = rowFont();
     const QFontMetricsF rowMetrics(selectedRowFont);
 
     // Only the items that meet the exposed area.
@@ -238,8 +259,7 @@ void SidebarSectionsView::paintEvent(QPaintEvent* event) {
             }
             drawSymbol(painter, QRectF(row.left() + 6, row.top(), 14, row.height()), rowSymbol(item.section), 10,
                        qColor(selected ? Tint{NamedColor::blue} : Tint{NamedColor::secondary}, pal));
-            const double textLeft = row.left() + 6 + 14 + 6;
-            const QRectF textBox(textLeft, row.top(), std::max(0.0, row.right() - 6 - textLeft), row.height());
+            const QRectF textBox = rowTextBox(item);
             painter.setFont(selectedRowFont);
             painter.setPen(qColor(selected ? NamedColor::primary : NamedColor::secondary, pal));
             painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -43,14 +43,19 @@ public:
     const std::vector<Item>& items() const { return items_; }
     // The item under a point, if any.
     const Item* itemAt(const QPointF& point) const;
+    // The whole title of a row under a point whose title is cut.
+    std::optional<QString> toolTipAt(const QPointF& point) const;
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    QRectF rowTextBox(const Item& item) const;
+    static QFont rowFont();
     void relayout();
     std::size_t rowCount(Section section) const;
     std::string rowTitle(Section section, std::size_t index) const;

@@ -1,6 +1,9 @@
 #include "views/common/PlatformTexts.hpp"
 
+#include <QHelpEvent>
 #include <QKeySequence>
+#include <QToolTip>
+#include <QWidget>
 
 #include "core/browser/StatusBarModel.hpp"
 
@@ -34,6 +37,18 @@ QString platformText(PlatformText text) {
 QString plainToolTip(const QString& text) {
     if (text.isEmpty()) return text;
     return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+bool answerToolTip(QEvent* event, QWidget* owner, const std::function<std::optional<QString>(const QPoint&)>& tipAt) {
+    if (event->type() != QEvent::ToolTip) return false;
+    auto* help = static_cast<QHelpEvent*>(event);
+    if (const auto tip = tipAt(help->pos())) {
+        QToolTip::showText(help->globalPos(), *tip, owner);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 }  // namespace orvanescope

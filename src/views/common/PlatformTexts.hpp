@@ -4,7 +4,14 @@
 // interface as nl80211. Everything the views show with a shortcut in it comes
 // from this one table.
 
+#include <QPoint>
 #include <QString>
+
+#include <functional>
+#include <optional>
+
+class QEvent;
+class QWidget;
 
 namespace orvanescope {
 
@@ -23,5 +30,10 @@ QString shortcutText(const char* portable);
 
 // Text from outside as a tooltip that Qt never reads as rich text.
 QString plainToolTip(const QString& text);
+
+// For a painted view with tips of its own: answers a tool-tip event with the
+// text `tipAt` gives for its position in `owner`, or hides the tip. False for
+// any other event.
+bool answerToolTip(QEvent* event, QWidget* owner, const std::function<std::optional<QString>(const QPoint&)>& tipAt);
 
 }  // namespace orvanescope

@@ -11,6 +11,7 @@
 #include "core/snapshot/SnapshotComparison.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
+#include "views/common/PlatformTexts.hpp"
 #include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
 #include "views/common/TextFit.hpp"
@@ -108,6 +109,37 @@ QSize APDeltaTableView::sizeHint() const {
     int width = 2 * horizontalPadding + 6 * columnSpacing + 120;
     for (int w : fixedColumnWidths) width += w;
     return {width, contentHeight()};
+}
+
+std::optional<QString> APDeltaTableView::toolTipAt(const QPoint& point) const {
+    const int header = headerHeight();
+    const int stride = rowHeight() + rowGap;
+    if (deltas_.empty() || point.y() < header + rowGap) return std::nullopt;
+    const auto row = static_cast<std::size_t>((point.y() - header - rowGap) / stride);
+    if (row >= deltas_.size()) return std::nullopt;
+    const auto& delta = deltas_[row];
+    const auto boxes = columnBoxes(width(), header + rowGap + static_cast<double>(row) * stride, rowHeight());
+    // The announced texts, which alone may be cut, show whole.
+    const struct {
+        std::size_t column;
+        const std::string& text;
+        QFont font;
+    } cells[] = {{1, delta.ssid, systemFont(textStyle::subheadline, FontWeight::medium)},
+                 {2, delta.bssid, captionFont(FontWeight::regular, true)},
+                 {6, delta.vendor, captionFont()}};
+    for (const auto& cell : cells) {
+        const QRectF& box = boxes[cell.column];
+        if (point.x() < box.left() || point.x() >= box.right()) continue;
+        const QString text = toQString(cell.text);
+        if (QFontMetricsF(cell.font).horizontalAdvance(text) <= box.width()) return std::nullopt;
+        return plainToolTip(text);
+    }
+    return std::nullopt;
+}
+
+bool APDeltaTableView::event(QEvent* event) {
+    if (answerToolTip(event, this, [this](const QPoint& point) { return toolTipAt(point); })) return true;
+    return QWidget::event(event);
 }
 
 QSize APDeltaTableView::minimumSizeHint() const { return {0, contentHeight()}; }

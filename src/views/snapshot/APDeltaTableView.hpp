@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 #include "core/snapshot/WiFiSnapshotDiff.hpp"
@@ -22,12 +23,15 @@ public:
     static QString emptyText();
     int headerHeight() const;
     int rowHeight() const;
+    // The whole SSID, BSSID or vendor under a point where it is cut.
+    std::optional<QString> toolTipAt(const QPoint& point) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     int contentHeight() const;

@@ -174,6 +174,28 @@ TEST_F(SidebarTest, RowsFilterAndUnfilter) {
     EXPECT_TRUE(find(Kind::row, Section::mode, 0));
 }
 
+TEST_F(SidebarTest, ACutRowTitleShowsWholeInItsTip) {
+    using Kind = SidebarSectionsView::Item::Kind;
+    const auto& names = vm.sidebarNetworkNamesWithCounts();
+    const auto longest = std::max_element(names.begin(), names.end(),
+                                          [](const auto& a, const auto& b) { return a.name.size() < b.name.size(); });
+    const auto index = static_cast<std::size_t>(longest - names.begin());
+    const auto tipAt = [&] {
+        const auto* item = find(Kind::row, Section::networkName, index);
+        return sidebar.sections()->toolTipAt(QPointF(60, item->top + item->height / 2));
+    };
+    EXPECT_FALSE(tipAt()) << "whole at 240 px";
+    // Narrower than the sidebar ever gets, for a demo name to be cut.
+    sidebar.sections()->setFixedWidth(110);
+    QCoreApplication::processEvents();
+    const auto tip = tipAt();
+    ASSERT_TRUE(tip) << sidebar.sections()->width();
+    EXPECT_TRUE(tip->contains(QString::fromStdString(longest->name).toHtmlEscaped()));
+    // Headers never carry a name tip.
+    const auto* header = find(Kind::header, Section::networkName);
+    EXPECT_FALSE(sidebar.sections()->toolTipAt(QPointF(60, header->top + header->height / 2)));
+}
+
 TEST_F(SidebarTest, AutomaticFilters) {
     vm.setSelectedSidebarChannel(36);
     vm.setSearchText("Tarn");

@@ -312,6 +312,28 @@ TEST_F(SnapshotSheetTest, CompareTwoFilesWithTheFilterAndTheLiveScan) {
     EXPECT_EQ(table->deltas().size(), sheet.diff()->apDeltas().size());
 }
 
+TEST_F(SnapshotSheetTest, CompareTableShowsACutNameOrVendorWholeInItsTip) {
+    APDeltaTableView table;
+    WiFiSnapshotDiff::APDelta delta;
+    delta.bssid = "aa:bb:cc:00:11:22";
+    delta.ssid = "Conference Centre Hall B Visitors 5 GHz";
+    delta.vendor = "Hewlett Packard Enterprise Aruba Networking Division";
+    table.setDeltas({delta});
+    table.resize(1000, table.sizeHint().height());
+    const int y = table.headerHeight() + table.rowHeight() / 2 + 1;
+    // Columns: delta 16-106, name 118-278, BSSID 290-430, ..., vendor 818-984.
+    const auto ssidTip = table.toolTipAt(QPoint(130, y));
+    ASSERT_TRUE(ssidTip);
+    EXPECT_TRUE(ssidTip->contains(QString::fromStdString(delta.ssid)));
+    EXPECT_FALSE(table.toolTipAt(QPoint(300, y))) << "the BSSID fits";
+    const auto vendorTip = table.toolTipAt(QPoint(830, y));
+    ASSERT_TRUE(vendorTip);
+    EXPECT_TRUE(vendorTip->contains(QString::fromStdString(delta.vendor)));
+    EXPECT_FALSE(table.toolTipAt(QPoint(830, table.headerHeight() / 2))) << "header";
+    table.resize(1400, table.height());
+    EXPECT_FALSE(table.toolTipAt(QPoint(830, y))) << "the vendor fits a wide table";
+}
+
 TEST_F(SnapshotSheetTest, CompareReportsABadFileAndKeepsTheSide) {
     const WiFiEnvironmentSnapshot live = vm.createEnvironmentSnapshot();
     WiFiSnapshotCompareView sheet(live, live);
