@@ -90,6 +90,7 @@ std::vector<TimelineTimeLabel> timelineTimeLabels(const TimelineGeometry& geomet
 
 std::vector<SignalSample> visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint now) {
     std::vector<SignalSample> visible;
+    visible.reserve(history.size());
     for (const SignalSample& sample : history) {
         if (sample.timestamp >= startTime && sample.timestamp <= now) visible.push_back(sample);
     }
@@ -131,46 +132,12 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
 }
 
 std::vector<ChartLine> traceStrokeLines(const SignalTrace& trace) {
-    const double half = trace.lineWidth / 2;
     Color paint = trace.color;
     paint.opacity *= trace.opacity;
     std::vector<ChartLine> lines;
-    const auto add = [&](ChartPoint from, ChartPoint to) { lines.push_back({from, to, paint, trace.lineWidth, {}}); };
-    for (const std::vector<ChartPoint>& part : trace.parts) {
-        // Corners only: a step to the same value or a hold of no length is no corner.
-        std::vector<ChartPoint> corners{part.front()};
-        for (std::size_t i = 1; i < part.size(); ++i) {
-            const ChartPoint& p = part[i];
-            if (p == corners.back()) continue;
-            if (corners.size() >= 2) {
-                const ChartPoint& a = corners[corners.size() - 2];
-                const ChartPoint& b = corners.back();
-                const bool horizontal = a.y == b.y && b.y == p.y;
-                const bool vertical = a.x == b.x && b.x == p.x && (b.y - a.y) * (p.y - b.y) > 0;
-                if (horizontal || vertical) {
-                    corners.back() = p;
-                    continue;
-                }
-            }
-            corners.push_back(p);
-        }
-        const std::size_t segments = corners.size() - 1;
-        for (std::size_t k = 0; k < segments; ++k) {
-            const ChartPoint& a = corners[k];
-            const ChartPoint& b = corners[k + 1];
-            const double atStart = k > 0 ? half : 0;
-            const double atEnd = k + 1 < segments ? half : 0;
-            if (a.y == b.y) {
-                const double sense = b.x >= a.x ? 1 : -1;
-                add({a.x - sense * atStart, a.y}, {b.x + sense * atEnd, b.y});
-            } else {
-                const double sense = b.y > a.y ? 1 : -1;
-                const double from = a.y + sense * atStart;
-                const double to = b.y - sense * atEnd;
-                if ((to - from) * sense > 0) add({a.x, from}, {b.x, to});
-            }
-        }
-    }
+    forEachTraceStroke(trace, [&](ChartPoint from, ChartPoint to) {
+        lines.push_back({from, to, paint, trace.lineWidth, {}});
+    });
     return lines;
 }
 

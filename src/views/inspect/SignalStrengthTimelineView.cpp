@@ -328,15 +328,21 @@ void SignalTimelineChart::paintMarks(QPainter& painter, const TimelineChart& cha
             continue;
         }
         if (mark.trace) {
-            const std::vector<ChartLine> strokes = traceStrokeLines(*mark.trace);
             const QColor traceColour = withOpacity(colour, mark.trace->opacity);
             // The runs of a trace are all level or upright: blended straight into
-            // the picture, a thousand traces cost a few milliseconds, not fifty.
+            // the picture as they are found, a thousand traces cost a few
+            // milliseconds, not fifty.
             auto* image = dynamic_cast<QImage*>(painter.device());
             const bool plain = painter.transform().isIdentity() && !painter.hasClipping();
-            if (image == nullptr || !plain || !blendAxisParallelStrokes(*image, strokes, traceColour)) {
+            if (image != nullptr && plain && image->format() == QImage::Format_ARGB32_Premultiplied) {
+                const AxisParallelStrokeBlender blend(*image, traceColour);
+                const double width = mark.trace->lineWidth;
+                forEachTraceStroke(*mark.trace, [&](ChartPoint from, ChartPoint to) { blend(from, to, width); });
+            } else {
                 QList<QLineF> lines;
-                for (const ChartLine& line : strokes) lines.append(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
+                for (const ChartLine& line : traceStrokeLines(*mark.trace)) {
+                    lines.append(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
+                }
                 QPen pen(traceColour, mark.trace->lineWidth);
                 pen.setCapStyle(Qt::FlatCap);
                 painter.setPen(pen);
