@@ -299,10 +299,10 @@ void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette&
 }
 
 AxisParallelStrokeBlender::AxisParallelStrokeBlender(QImage& image, const QColor& color)
-    : blender_(image), ratio_(image.devicePixelRatio()), color_(pixels::premultipliedArgb(color)),
+    : blender_(image), ratio_(image.devicePixelRatio()), paints_(pixels::premultipliedArgb(color)),
       canBlend_(image.format() == QImage::Format_ARGB32_Premultiplied) {
     // A clear colour changes nothing.
-    if ((color_ >> 24) == 0) canBlend_ = false;
+    if ((paints_.color() >> 24) == 0) canBlend_ = false;
 }
 
 bool blendAxisParallelStrokes(QImage& image, std::span<const ChartLine> lines, const QColor& color) {

@@ -73,17 +73,17 @@ public:
         const double half = width / 2;
         if (from.y == to.y) {
             blender_.blend(std::min(from.x, to.x) * ratio_, (from.y - half) * ratio_, std::max(from.x, to.x) * ratio_,
-                           (from.y + half) * ratio_, color_);
+                           (from.y + half) * ratio_, paints_);
         } else if (from.x == to.x) {
             blender_.blend((from.x - half) * ratio_, std::min(from.y, to.y) * ratio_, (from.x + half) * ratio_,
-                           std::max(from.y, to.y) * ratio_, color_);
+                           std::max(from.y, to.y) * ratio_, paints_);
         }
     }
 
 private:
     pixels::RectBlender blender_;
     double ratio_;
-    std::uint32_t color_;
+    pixels::CoveragePaints paints_;
     bool canBlend_;
 };
 

@@ -84,6 +84,29 @@ inline LanePaints lanePaints(__m128i colour, __m128i coverages) {
             _mm_packus_epi16(_mm_sub_epi16(full, alphas(low)), _mm_sub_epi16(full, alphas(high)))};
 }
 
+// The paints of a row's first pixel, those inside it and its last (lanes 0
+// to 2; lane 3 paints nothing), each covered to its share.
+struct ColourPaints {
+    std::uint32_t color;
+    LanePaints operator()(double first, double inner, double last) const {
+        return lanePaints(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128()),
+                          rowCoverages(first, inner, last));
+    }
+};
+
+struct TabledPaints {
+    const CoveragePaints& paints;
+    std::uint32_t color;
+    LanePaints operator()(double first, double inner, double last) const {
+        const auto entry = [&](double share) {
+            return _mm_cvtsi64_si128(static_cast<long long>(paints.at(coverageOf(share))));
+        };
+        const __m128i firstTwo = _mm_unpacklo_epi32(entry(first), entry(inner));
+        const __m128i lastTwo = _mm_unpacklo_epi32(entry(last), _mm_cvtsi64_si128(static_cast<long long>(paints.at(0))));
+        return {_mm_unpacklo_epi64(firstTwo, lastTwo), _mm_unpackhi_epi64(firstTwo, lastTwo)};
+    }
+};
+
 // The paint of four neighbouring pixels, ready to blend. A pixel of coverage
 // 0 gets nothing and keeps all (x · 255 / 255 is x exactly), so a short run
 // is blended four pixels at once whatever its length.
@@ -151,7 +174,68 @@ inline void blendRow(std::uint32_t* pixels, int columns, const RowPaint& paint) 
 RectBlender::RectBlender(QImage& image)
     : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()), height_(image.height()) {}
 
+CoveragePaints::CoveragePaints(std::uint32_t color) : color_(color) {
+#if defined(__SSE2__)
+    const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
+    for (int c = 0; c < 256; c += 4) {
+        const LanePaints four = lanePaints(colour, _mm_setr_epi32(c, c + 1, c + 2, c + 3));
+        auto* at = reinterpret_cast<__m128i*>(paints_.data() + c);
+        _mm_storeu_si128(at, _mm_unpacklo_epi32(four.source, four.keep));
+        _mm_storeu_si128(at + 1, _mm_unpackhi_epi32(four.source, four.keep));
+    }
+#else
+    for (std::uint32_t c = 0; c < 256; ++c) {
+        const CoveredColor paint(color, c);
+        paints_[c] = paint.source | (static_cast<std::uint64_t>(paint.keep * 0x01010101U) << 32);
+    }
+#endif
+}
+
 void RectBlender::blend(double left, double top, double right, double bottom, std::uint32_t color) const {
+#if defined(__SSE2__)
+    blendWith(left, top, right, bottom, ColourPaints{color});
+#else
+    blendWith(left, top, right, bottom, color);
+#endif
+}
+
+void RectBlender::blend(double left, double top, double right, double bottom, const CoveragePaints& paints) const {
+#if defined(__SSE2__)
+    blendWith(left, top, right, bottom, TabledPaints{paints, paints.color()});
+#else
+    blendWith(left, top, right, bottom, paints.color());
+#endif
+}
+
+template <class Paints>
+void RectBlender::blendWith(double left, double top, double right, double bottom, const Paints& paints) const {
+#if defined(__SSE2__)
+    // Columns and rows side by side, in the two lanes: the same sums as
+    // overlap() and std::ceil give, done for both at once.
+    const __m128d low = _mm_max_pd(_mm_setzero_pd(), _mm_set_pd(top, left));
+    const __m128d high = _mm_min_pd(_mm_set_pd(height_, width_), _mm_set_pd(bottom, right));
+    if (_mm_movemask_pd(_mm_cmplt_pd(low, high)) != 3) return;
+    const __m128i first = _mm_cvttpd_epi32(low);
+    __m128i last = _mm_cvttpd_epi32(high);
+    // The cell holding `high` is the last, unless `high` is its left edge.
+    const __m128i whole = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpeq_pd(_mm_cvtepi32_pd(last), high)), _MM_SHUFFLE(3, 3, 2, 0));
+    last = _mm_add_epi32(last, whole);
+    const auto sharesOf = [&](__m128i cells) {
+        const __m128d cell = _mm_cvtepi32_pd(cells);
+        return _mm_max_pd(_mm_setzero_pd(), _mm_sub_pd(_mm_min_pd(high, _mm_add_pd(cell, _mm_set1_pd(1))), _mm_max_pd(low, cell)));
+    };
+    const __m128d firstShares = sharesOf(first);
+    const __m128d lastShares = sharesOf(last);
+    const int firstColumn = _mm_cvtsi128_si32(first);
+    const int firstRow = _mm_cvtsi128_si32(_mm_shuffle_epi32(first, 1));
+    const int lastColumn = _mm_cvtsi128_si32(last);
+    const int lastRow = _mm_cvtsi128_si32(_mm_shuffle_epi32(last, 1));
+    // The end columns are partly covered; those between them wholly.
+    const double leftShare = _mm_cvtsd_f64(firstShares);
+    const double topShare = _mm_cvtsd_f64(_mm_unpackhi_pd(firstShares, firstShares));
+    const double rightShare = lastColumn > firstColumn ? _mm_cvtsd_f64(lastShares) : 0;
+    const double bottomShare = _mm_cvtsd_f64(_mm_unpackhi_pd(lastShares, lastShares));
+#else
     left = std::max(left, 0.0);
     right = std::min(right, static_cast<double>(width_));
     top = std::max(top, 0.0);
@@ -166,16 +250,16 @@ void RectBlender::blend(double left, double top, double right, double bottom, st
     const double rightShare = lastColumn > firstColumn ? overlap(left, right, lastColumn) : 0;
     const double topShare = overlap(top, bottom, firstRow);
     const double bottomShare = overlap(top, bottom, lastRow);
+#endif
     const auto rowAt = [&](int y) { return reinterpret_cast<std::uint32_t*>(bits_ + stride_ * y) + firstColumn; };
 #if defined(__SSE2__)
     // Each row four pixels at a time, the pixels past the end at coverage 0;
     // where those would leave the row, pixel by pixel below.
     const int columns = lastColumn - firstColumn + 1;
     if (firstColumn + (columns + 3) / 4 * 4 <= width_) {
-        const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
         // A row covered to `share` of its height.
         const auto paintOf = [&](double share) {
-            return rowPaint(lanePaints(colour, rowCoverages(leftShare * share, share, rightShare * share)), columns);
+            return rowPaint(paints(leftShare * share, share, rightShare * share), columns);
         };
         blendRow(rowAt(firstRow), columns, paintOf(topShare));
         if (lastRow == firstRow) return;
@@ -186,6 +270,9 @@ void RectBlender::blend(double left, double top, double right, double bottom, st
         blendRow(rowAt(lastRow), columns, paintOf(bottomShare));
         return;
     }
+    const std::uint32_t color = paints.color;
+#else
+    const std::uint32_t color = paints;
 #endif
     const int innerCount = lastColumn - firstColumn - 1;
     const auto row = [&](int y, double rowShare) {
