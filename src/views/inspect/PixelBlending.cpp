@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace orvanescope::pixels {
 
@@ -167,6 +170,124 @@ inline void blendRow(std::uint32_t* pixels, int columns, const RowPaint& paint) 
     for (; i + 4 < columns; i += 4) blendFour(pixels + i, paint.body);
     blendFour(pixels + i, paint.tail);
 }
+
+// The rows of a rectangle from `pixels` on, `rowStep` pixels apart: the
+// first, those between (`inside`, when there are more than two) and the last.
+inline void blendRows(std::uint32_t* pixels, qsizetype rowStep, int columns, int rows, const LanePaints& first,
+                      const LanePaints& inside, const LanePaints& last) {
+    blendRow(pixels, columns, rowPaint(first, columns));
+    if (rows == 1) return;
+    if (rows > 2) {
+        const RowPaint between = rowPaint(inside, columns);
+        for (int y = 1; y + 1 < rows; ++y) blendRow(pixels + y * rowStep, columns, between);
+    }
+    blendRow(pixels + (rows - 1) * rowStep, columns, rowPaint(last, columns));
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define ORVANESCOPE_BLEND_AVX2 1
+// The same eight pixels at a time, or two rows of four: half the work where
+// the processor has AVX2 (chosen when the program runs).
+struct EightPaint {
+    __m256i source;
+    __m256i keepLow;  // per 16-bit lane, in the order _mm256_unpacklo_epi8 gives
+    __m256i keepHigh;
+};
+
+__attribute__((target("avx2"))) inline __m256i scaledLanes8(__m256i lanes, __m256i factor) {
+    lanes = _mm256_mullo_epi16(lanes, factor);
+    lanes = _mm256_add_epi16(_mm256_add_epi16(lanes, _mm256_srli_epi16(lanes, 8)), _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(lanes, 8);
+}
+
+__attribute__((target("avx2"))) inline EightPaint eightPaint(__m256i source, __m256i keep) {
+    return {source, _mm256_unpacklo_epi8(keep, _mm256_setzero_si256()), _mm256_unpackhi_epi8(keep, _mm256_setzero_si256())};
+}
+
+// Pixel i takes lane `lanes[i]` of `paints` (0 first, 1 inside, 2 last, 3 nothing).
+__attribute__((target("avx2"))) inline EightPaint pickedPaint(const LanePaints& paints, __m256i lanes) {
+    return eightPaint(_mm256_permutevar8x32_epi32(_mm256_broadcastsi128_si256(paints.source), lanes),
+                      _mm256_permutevar8x32_epi32(_mm256_broadcastsi128_si256(paints.keep), lanes));
+}
+
+// The lanes of a row's last eight pixels, `count` (1 to 8) of them in the
+// row, the first of the row among them when `withFirst`.
+__attribute__((target("avx2"))) inline __m256i tailLanes(int count, bool withFirst) {
+    const __m256i index = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i atOrPastLast = _mm256_cmpgt_epi32(index, _mm256_set1_epi32(count - 2));
+    const __m256i pastLast = _mm256_cmpgt_epi32(index, _mm256_set1_epi32(count - 1));
+    const __m256i lanes = _mm256_sub_epi32(_mm256_sub_epi32(_mm256_set1_epi32(1), atOrPastLast), pastLast);
+    return withFirst ? _mm256_andnot_si256(_mm256_setr_epi32(-1, 0, 0, 0, 0, 0, 0, 0), lanes) : lanes;
+}
+
+__attribute__((target("avx2"))) inline void blendEight(std::uint32_t* pixels, const EightPaint& paint) {
+    auto* at = reinterpret_cast<__m256i*>(pixels);
+    const __m256i dest = _mm256_loadu_si256(at);
+    const __m256i low = scaledLanes8(_mm256_unpacklo_epi8(dest, _mm256_setzero_si256()), paint.keepLow);
+    const __m256i high = scaledLanes8(_mm256_unpackhi_epi8(dest, _mm256_setzero_si256()), paint.keepHigh);
+    _mm256_storeu_si256(at, _mm256_add_epi8(_mm256_packus_epi16(low, high), paint.source));
+}
+
+// Two rows of up to four pixels, `rowStep` apart, in the same paint.
+__attribute__((target("avx2"))) inline void blendTwoRows(std::uint32_t* pixels, qsizetype rowStep, const EightPaint& paint) {
+    auto* upper = reinterpret_cast<__m128i*>(pixels);
+    auto* lower = reinterpret_cast<__m128i*>(pixels + rowStep);
+    const __m256i dest = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(upper)), _mm_loadu_si128(lower), 1);
+    const __m256i low = scaledLanes8(_mm256_unpacklo_epi8(dest, _mm256_setzero_si256()), paint.keepLow);
+    const __m256i high = scaledLanes8(_mm256_unpackhi_epi8(dest, _mm256_setzero_si256()), paint.keepHigh);
+    const __m256i blended = _mm256_add_epi8(_mm256_packus_epi16(low, high), paint.source);
+    _mm_storeu_si128(upper, _mm256_castsi256_si128(blended));
+    _mm_storeu_si128(lower, _mm256_extracti128_si256(blended, 1));
+}
+
+__attribute__((target("avx2"))) inline void blendRowEights(std::uint32_t* pixels, int columns, const LanePaints& paints) {
+    if (columns <= 8) {
+        blendEight(pixels, pickedPaint(paints, tailLanes(columns, true)));
+        return;
+    }
+    blendEight(pixels, pickedPaint(paints, _mm256_setr_epi32(0, 1, 1, 1, 1, 1, 1, 1)));
+    int i = 8;
+    if (i + 8 < columns) {
+        const EightPaint body = pickedPaint(paints, _mm256_set1_epi32(1));
+        for (; i + 8 < columns; i += 8) blendEight(pixels + i, body);
+    }
+    blendEight(pixels + i, pickedPaint(paints, tailLanes(columns - i, false)));
+}
+
+// blendRows for rows of up to four pixels (two at a time between the first
+// and the last) or of more than four (eight pixels at a time), the row
+// padded to a whole four or eight inside the image.
+__attribute__((target("avx2"))) void blendRowsAvx2(std::uint32_t* pixels, qsizetype rowStep, int columns, int rows,
+                                                   const LanePaints& first, const LanePaints& inside,
+                                                   const LanePaints& last) {
+    if (columns > 4) {
+        blendRowEights(pixels, columns, first);
+        if (rows == 1) return;
+        for (int y = 1; y + 1 < rows; ++y) blendRowEights(pixels + y * rowStep, columns, inside);
+        blendRowEights(pixels + (rows - 1) * rowStep, columns, last);
+        return;
+    }
+    blendRow(pixels, columns, rowPaint(first, columns));
+    if (rows == 1) return;
+    int y = 1;
+    if (rows > 2) {
+        const FourPaint between = rowPaint(inside, columns).head;
+        const EightPaint twice{_mm256_broadcastsi128_si256(between.source), _mm256_broadcastsi128_si256(between.keepLow),
+                               _mm256_broadcastsi128_si256(between.keepHigh)};
+        for (; y + 2 < rows; y += 2) blendTwoRows(pixels + y * rowStep, rowStep, twice);
+        if (y + 1 < rows) blendFour(pixels + y * rowStep, between);
+    }
+    blendRow(pixels + (rows - 1) * rowStep, columns, rowPaint(last, columns));
+}
+
+bool hasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
 #endif
 
 }  // namespace
@@ -256,18 +377,27 @@ void RectBlender::blendWith(double left, double top, double right, double bottom
     // Each row four pixels at a time, the pixels past the end at coverage 0;
     // where those would leave the row, pixel by pixel below.
     const int columns = lastColumn - firstColumn + 1;
-    if (firstColumn + (columns + 3) / 4 * 4 <= width_) {
-        // A row covered to `share` of its height.
-        const auto paintOf = [&](double share) {
-            return rowPaint(paints(leftShare * share, share, rightShare * share), columns);
-        };
-        blendRow(rowAt(firstRow), columns, paintOf(topShare));
-        if (lastRow == firstRow) return;
-        if (lastRow - firstRow > 1) {
-            const RowPaint inside = paintOf(1);
-            for (int y = firstRow + 1; y < lastRow; ++y) blendRow(rowAt(y), columns, inside);
+#if defined(ORVANESCOPE_BLEND_AVX2)
+    const bool wide = hasAvx2();
+#else
+    const bool wide = false;
+#endif
+    const int padded = columns <= 4 ? 4 : wide ? (columns + 7) / 8 * 8 : (columns + 3) / 4 * 4;
+    if (firstColumn + padded <= width_) {
+        const int rows = lastRow - firstRow + 1;
+        // The rows covered to `share` of their height.
+        const auto paintOf = [&](double share) { return paints(leftShare * share, share, rightShare * share); };
+        const LanePaints topPaints = paintOf(topShare);
+        const LanePaints bottomPaints = rows > 1 ? paintOf(bottomShare) : topPaints;
+        const LanePaints insidePaints = rows > 2 ? paintOf(1) : topPaints;
+        const qsizetype rowStep = stride_ / 4;
+#if defined(ORVANESCOPE_BLEND_AVX2)
+        if (wide) {
+            blendRowsAvx2(rowAt(firstRow), rowStep, columns, rows, topPaints, insidePaints, bottomPaints);
+            return;
         }
-        blendRow(rowAt(lastRow), columns, paintOf(bottomShare));
+#endif
+        blendRows(rowAt(firstRow), rowStep, columns, rows, topPaints, insidePaints, bottomPaints);
         return;
     }
     const std::uint32_t color = paints.color;

@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 #include "app/OrvanescopeViewModel.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
@@ -277,7 +279,13 @@ void SignalTimelineChart::paintEvent(QPaintEvent*) {
         contentValid_ = false;
     }
     if (!contentValid_) {
-        picture_ = frame_.copy();
+        // The picture keeps its memory from one change to the next.
+        if (picture_.size() == frame_.size() && picture_.format() == frame_.format()) {
+            picture_.setDevicePixelRatio(frame_.devicePixelRatio());
+            std::memcpy(picture_.bits(), frame_.constBits(), static_cast<std::size_t>(frame_.sizeInBytes()));
+        } else {
+            picture_ = frame_.copy();
+        }
         QPainter painter(&picture_);
         paintMarks(painter, currentChart());
         contentValid_ = true;
