@@ -90,11 +90,17 @@ std::vector<TimelineTimeLabel> timelineTimeLabels(const TimelineGeometry& geomet
 
 std::vector<SignalSample> visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint now) {
     std::vector<SignalSample> visible;
+    visibleSamples(history, startTime, now, visible);
+    return visible;
+}
+
+void visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint now,
+                    std::vector<SignalSample>& visible) {
+    visible.clear();
     visible.reserve(history.size());
     for (const SignalSample& sample : history) {
         if (sample.timestamp >= startTime && sample.timestamp <= now) visible.push_back(sample);
     }
-    return visible;
 }
 
 SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint startTime, TimePoint now,
@@ -106,28 +112,34 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
     trace.opacity = isSelected ? 1.0 : 0.4;
 
     const double window = Seconds(now - startTime).count();
-    std::vector<ChartPoint> part;
-    const auto finishPart = [&] {
-        // A part of a single sample has nothing to stroke.
-        if (part.size() >= 2) trace.parts.push_back(std::move(part));
-        part.clear();
-    };
-    const SignalSample* previous = nullptr;
-    for (const SignalSample& sample : samples) {
+    const auto pointOf = [&](const SignalSample& sample) {
         const double d = std::max(std::min(plotWidth * Seconds(sample.timestamp - startTime).count() / window,
                                            plotWidth),
                                   0.0);
-        const ChartPoint point{leftMargin + d, signalScaleY(sample.rssi, topMargin, plotHeight)};
-        if (previous == nullptr || Seconds(sample.timestamp - previous->timestamp).count() > gapThresholdSeconds) {
-            finishPart();
-            part.push_back(point);
-        } else {
-            part.push_back({point.x, part.back().y});
-            part.push_back(point);
+        return ChartPoint{leftMargin + d, signalScaleY(sample.rssi, topMargin, plotHeight)};
+    };
+    // A part runs from a sample to the last before a gap; its length is known
+    // before it is built, so it is allocated once.
+    for (std::size_t first = 0; first < samples.size();) {
+        std::size_t end = first + 1;
+        while (end < samples.size() &&
+               Seconds(samples[end].timestamp - samples[end - 1].timestamp).count() <= gapThresholdSeconds) {
+            ++end;
         }
-        previous = &sample;
+        // A part of a single sample has nothing to stroke.
+        if (end - first >= 2) {
+            std::vector<ChartPoint> part;
+            part.reserve(2 * (end - first) - 1);
+            part.push_back(pointOf(samples[first]));
+            for (std::size_t i = first + 1; i < end; ++i) {
+                const ChartPoint point = pointOf(samples[i]);
+                part.push_back({point.x, part.back().y});
+                part.push_back(point);
+            }
+            trace.parts.push_back(std::move(part));
+        }
+        first = end;
     }
-    finishPart();
     return trace;
 }
 
@@ -186,8 +198,9 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
 
     const TimelineGeometry& g = chart.geometry;
     const TimePoint startTime = now - std::chrono::duration_cast<Clock::duration>(Seconds(windowSeconds));
+    std::vector<SignalSample> samples;
     for (const WiFiAccessPoint& ap : accessPoints) {
-        const std::vector<SignalSample> samples = visibleSamples(ap.history, startTime, now);
+        visibleSamples(ap.history, startTime, now, samples);
         if (samples.empty()) continue;
         TimelineMark mark;
         mark.bssid = ap.bssid;

@@ -87,6 +87,10 @@ std::vector<TimelineTimeLabel> timelineTimeLabels(const TimelineGeometry& geomet
 
 // The samples with startTime ≤ timestamp ≤ now, in history order.
 std::vector<SignalSample> visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint now);
+// The same into `visible` (emptied first), which keeps its memory from one
+// access point to the next.
+void visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint now,
+                    std::vector<SignalSample>& visible);
 
 // A stroked step trace: each part is a polyline of at least two points
 // (a sample alone between gaps leaves no part).
