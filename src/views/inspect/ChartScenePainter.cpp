@@ -298,16 +298,15 @@ void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette&
     painter.restore();
 }
 
-AxisParallelStrokeBlender::AxisParallelStrokeBlender(QImage& image, const QColor& color)
-    : blender_(image), ratio_(image.devicePixelRatio()), paints_(pixels::premultipliedArgb(color)),
-      canBlend_(image.format() == QImage::Format_ARGB32_Premultiplied) {
-    // A clear colour changes nothing.
-    if ((paints_.color() >> 24) == 0) canBlend_ = false;
-}
+AxisParallelStrokeBlender::AxisParallelStrokeBlender(QImage& image, const pixels::CoveragePaints& paints)
+    : blender_(image), ratio_(image.devicePixelRatio()), paints_(&paints),
+      // A clear colour changes nothing.
+      canBlend_(image.format() == QImage::Format_ARGB32_Premultiplied && (paints.color() >> 24) != 0) {}
 
 bool blendAxisParallelStrokes(QImage& image, std::span<const ChartLine> lines, const QColor& color) {
     if (image.format() != QImage::Format_ARGB32_Premultiplied) return false;
-    const AxisParallelStrokeBlender blend(image, color);
+    const pixels::CoveragePaints paints(pixels::premultipliedArgb(color));
+    const AxisParallelStrokeBlender blend(image, paints);
     for (const ChartLine& line : lines) blend(line.from, line.to, line.width);
     return true;
 }

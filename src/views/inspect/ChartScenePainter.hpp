@@ -62,10 +62,11 @@ void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette&
 bool blendAxisParallelStrokes(QImage& image, std::span<const ChartLine> lines, const QColor& color);
 
 // The same blending for strokes handed over one at a time, as their maker
-// finds them, all in one colour.
+// finds them, all in the colour whose paints are given (those outlive the
+// blender; many traces share a colour).
 class AxisParallelStrokeBlender {
 public:
-    AxisParallelStrokeBlender(QImage& image, const QColor& color);
+    AxisParallelStrokeBlender(QImage& image, const pixels::CoveragePaints& paints);
     // False for an image of another format: then nothing is drawn.
     bool canBlend() const { return canBlend_; }
     void operator()(ChartPoint from, ChartPoint to, double width) const {
@@ -73,17 +74,17 @@ public:
         const double half = width / 2;
         if (from.y == to.y) {
             blender_.blend(std::min(from.x, to.x) * ratio_, (from.y - half) * ratio_, std::max(from.x, to.x) * ratio_,
-                           (from.y + half) * ratio_, paints_);
+                           (from.y + half) * ratio_, *paints_);
         } else if (from.x == to.x) {
             blender_.blend((from.x - half) * ratio_, std::min(from.y, to.y) * ratio_, (from.x + half) * ratio_,
-                           std::max(from.y, to.y) * ratio_, paints_);
+                           std::max(from.y, to.y) * ratio_, *paints_);
         }
     }
 
 private:
     pixels::RectBlender blender_;
     double ratio_;
-    pixels::CoveragePaints paints_;
+    const pixels::CoveragePaints* paints_;
     bool canBlend_;
 };
 

@@ -10,7 +10,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
 
 #include "app/OrvanescopeViewModel.hpp"
 #include "views/common/Fonts.hpp"
@@ -326,6 +328,9 @@ void SignalTimelineChart::paintMarks(QPainter& painter, const TimelineChart& cha
     painter.setRenderHint(QPainter::Antialiasing);
     const QFont plainName = systemFont(9, FontWeight::medium);
     const QFont boldName = systemFont(9, FontWeight::bold);
+    // The traces' colours come from a short palette: each colour's paints are
+    // worked out once.
+    std::unordered_map<std::uint32_t, pixels::CoveragePaints> paints;
     for (const TimelineMark& mark : chart.marks) {
         const QColor colour = qColor(mark.color);
         if (mark.dotCenter) {
@@ -343,7 +348,8 @@ void SignalTimelineChart::paintMarks(QPainter& painter, const TimelineChart& cha
             auto* image = dynamic_cast<QImage*>(painter.device());
             const bool plain = painter.transform().isIdentity() && !painter.hasClipping();
             if (image != nullptr && plain && image->format() == QImage::Format_ARGB32_Premultiplied) {
-                const AxisParallelStrokeBlender blend(*image, traceColour);
+                const std::uint32_t premultiplied = pixels::premultipliedArgb(traceColour);
+                const AxisParallelStrokeBlender blend(*image, paints.try_emplace(premultiplied, premultiplied).first->second);
                 const double width = mark.trace->lineWidth;
                 forEachTraceStroke(*mark.trace, [&](ChartPoint from, ChartPoint to) { blend(from, to, width); });
             } else {
