@@ -312,29 +312,27 @@ CoveragePaints::CoveragePaints(std::uint32_t color) : color_(color) {
 #endif
 }
 
-void RectBlender::blend(double left, double top, double right, double bottom, std::uint32_t color) const {
-#if defined(__SSE2__)
-    blendWith(left, top, right, bottom, ColourPaints{color});
-#else
-    blendWith(left, top, right, bottom, color);
-#endif
-}
+namespace {
 
-void RectBlender::blend(double left, double top, double right, double bottom, const CoveragePaints& paints) const {
-#if defined(__SSE2__)
-    blendWith(left, top, right, bottom, TabledPaints{paints, paints.color()});
-#else
-    blendWith(left, top, right, bottom, paints.color());
-#endif
-}
+// The image a RectBlender blends into.
+struct Surface {
+    uchar* bits;
+    qsizetype stride;
+    int width;
+    int height;
+};
 
-template <class Paints>
-void RectBlender::blendWith(double left, double top, double right, double bottom, const Paints& paints) const {
+// RectBlender::blend, rows `Wide` where the processor has AVX2.
+template <bool Wide, class Paints>
+[[gnu::always_inline]] inline void blendRect(const Surface& surface, double left, double top, double right, double bottom,
+                                             const Paints& paints) {
+    const int width = surface.width;
+    const int height = surface.height;
 #if defined(__SSE2__)
     // Columns and rows side by side, in the two lanes: the same sums as
     // overlap() and std::ceil give, done for both at once.
     const __m128d low = _mm_max_pd(_mm_setzero_pd(), _mm_set_pd(top, left));
-    const __m128d high = _mm_min_pd(_mm_set_pd(height_, width_), _mm_set_pd(bottom, right));
+    const __m128d high = _mm_min_pd(_mm_set_pd(height, width), _mm_set_pd(bottom, right));
     if (_mm_movemask_pd(_mm_cmplt_pd(low, high)) != 3) return;
     const __m128i first = _mm_cvttpd_epi32(low);
     __m128i last = _mm_cvttpd_epi32(high);
@@ -358,41 +356,38 @@ void RectBlender::blendWith(double left, double top, double right, double bottom
     const double bottomShare = _mm_cvtsd_f64(_mm_unpackhi_pd(lastShares, lastShares));
 #else
     left = std::max(left, 0.0);
-    right = std::min(right, static_cast<double>(width_));
+    right = std::min(right, static_cast<double>(width));
     top = std::max(top, 0.0);
-    bottom = std::min(bottom, static_cast<double>(height_));
+    bottom = std::min(bottom, static_cast<double>(height));
     if (!(left < right) || !(top < bottom)) return;
     const int firstColumn = static_cast<int>(left);
-    const int lastColumn = std::min(static_cast<int>(std::ceil(right)), width_) - 1;
+    const int lastColumn = std::min(static_cast<int>(std::ceil(right)), width) - 1;
     const int firstRow = static_cast<int>(top);
-    const int lastRow = std::min(static_cast<int>(std::ceil(bottom)), height_) - 1;
+    const int lastRow = std::min(static_cast<int>(std::ceil(bottom)), height) - 1;
     // The end columns are partly covered; those between them wholly.
     const double leftShare = overlap(left, right, firstColumn);
     const double rightShare = lastColumn > firstColumn ? overlap(left, right, lastColumn) : 0;
     const double topShare = overlap(top, bottom, firstRow);
     const double bottomShare = overlap(top, bottom, lastRow);
 #endif
-    const auto rowAt = [&](int y) { return reinterpret_cast<std::uint32_t*>(bits_ + stride_ * y) + firstColumn; };
+    const auto rowAt = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(surface.bits + surface.stride * y) + firstColumn;
+    };
 #if defined(__SSE2__)
     // Each row four pixels at a time, the pixels past the end at coverage 0;
     // where those would leave the row, pixel by pixel below.
     const int columns = lastColumn - firstColumn + 1;
-#if defined(ORVANESCOPE_BLEND_AVX2)
-    const bool wide = hasAvx2();
-#else
-    const bool wide = false;
-#endif
-    const int padded = columns <= 4 ? 4 : wide ? (columns + 7) / 8 * 8 : (columns + 3) / 4 * 4;
-    if (firstColumn + padded <= width_) {
+    const int padded = columns <= 4 ? 4 : Wide ? (columns + 7) / 8 * 8 : (columns + 3) / 4 * 4;
+    if (firstColumn + padded <= width) {
         const int rows = lastRow - firstRow + 1;
         // The rows covered to `share` of their height.
         const auto paintOf = [&](double share) { return paints(leftShare * share, share, rightShare * share); };
         const LanePaints topPaints = paintOf(topShare);
         const LanePaints bottomPaints = rows > 1 ? paintOf(bottomShare) : topPaints;
         const LanePaints insidePaints = rows > 2 ? paintOf(1) : topPaints;
-        const qsizetype rowStep = stride_ / 4;
+        const qsizetype rowStep = surface.stride / 4;
 #if defined(ORVANESCOPE_BLEND_AVX2)
-        if (wide) {
+        if constexpr (Wide) {
             blendRowsAvx2(rowAt(firstRow), rowStep, columns, rows, topPaints, insidePaints, bottomPaints);
             return;
         }
@@ -427,6 +422,52 @@ void RectBlender::blendWith(double left, double top, double right, double bottom
         }
     }
     row(lastRow, bottomShare);
+}
+
+#if defined(ORVANESCOPE_BLEND_AVX2)
+// The whole of a rectangle's blending built for AVX2, so that nothing of it
+// is a call away.
+__attribute__((target("avx2"))) void blendRectWide(const Surface& surface, double left, double top, double right,
+                                                   double bottom, std::uint32_t color) {
+    blendRect<true>(surface, left, top, right, bottom, ColourPaints{color});
+}
+
+__attribute__((target("avx2"))) void blendRectWide(const Surface& surface, double left, double top, double right,
+                                                   double bottom, const CoveragePaints& paints) {
+    blendRect<true>(surface, left, top, right, bottom, TabledPaints{paints, paints.color()});
+}
+#endif
+
+}  // namespace
+
+void RectBlender::blend(double left, double top, double right, double bottom, std::uint32_t color) const {
+    const Surface surface{bits_, stride_, width_, height_};
+#if defined(ORVANESCOPE_BLEND_AVX2)
+    if (hasAvx2()) {
+        blendRectWide(surface, left, top, right, bottom, color);
+        return;
+    }
+#endif
+#if defined(__SSE2__)
+    blendRect<false>(surface, left, top, right, bottom, ColourPaints{color});
+#else
+    blendRect<false>(surface, left, top, right, bottom, color);
+#endif
+}
+
+void RectBlender::blend(double left, double top, double right, double bottom, const CoveragePaints& paints) const {
+    const Surface surface{bits_, stride_, width_, height_};
+#if defined(ORVANESCOPE_BLEND_AVX2)
+    if (hasAvx2()) {
+        blendRectWide(surface, left, top, right, bottom, paints);
+        return;
+    }
+#endif
+#if defined(__SSE2__)
+    blendRect<false>(surface, left, top, right, bottom, TabledPaints{paints, paints.color()});
+#else
+    blendRect<false>(surface, left, top, right, bottom, paints.color());
+#endif
 }
 
 std::uint32_t premultipliedArgb(const QColor& color) { return qPremultiply(color.rgba64()).toArgb32(); }

@@ -75,7 +75,6 @@ public:
     void blend(double left, double top, double right, double bottom, const CoveragePaints& paints) const;
 
 private:
-    template <class Paints> void blendWith(double left, double top, double right, double bottom, const Paints& paints) const;
     uchar* bits_;
     qsizetype stride_;
     int width_;
