@@ -424,50 +424,44 @@ template <bool Wide, class Paints>
     row(lastRow, bottomShare);
 }
 
+// What blendRect takes for a colour, or for a colour's tabled paints.
+#if defined(__SSE2__)
+inline ColourPaints paintsOf(std::uint32_t color) { return {color}; }
+inline TabledPaints paintsOf(const CoveragePaints& paints) { return {paints, paints.color()}; }
+#else
+inline std::uint32_t paintsOf(std::uint32_t color) { return color; }
+inline std::uint32_t paintsOf(const CoveragePaints& paints) { return paints.color(); }
+#endif
+
 #if defined(ORVANESCOPE_BLEND_AVX2)
 // The whole of a rectangle's blending built for AVX2, so that nothing of it
 // is a call away.
+template <class Colour>
 __attribute__((target("avx2"))) void blendRectWide(const Surface& surface, double left, double top, double right,
-                                                   double bottom, std::uint32_t color) {
-    blendRect<true>(surface, left, top, right, bottom, ColourPaints{color});
-}
-
-__attribute__((target("avx2"))) void blendRectWide(const Surface& surface, double left, double top, double right,
-                                                   double bottom, const CoveragePaints& paints) {
-    blendRect<true>(surface, left, top, right, bottom, TabledPaints{paints, paints.color()});
+                                                   double bottom, const Colour& colour) {
+    blendRect<true>(surface, left, top, right, bottom, paintsOf(colour));
 }
 #endif
+
+template <class Colour>
+void blendOn(const Surface& surface, double left, double top, double right, double bottom, const Colour& colour) {
+#if defined(ORVANESCOPE_BLEND_AVX2)
+    if (hasAvx2()) {
+        blendRectWide(surface, left, top, right, bottom, colour);
+        return;
+    }
+#endif
+    blendRect<false>(surface, left, top, right, bottom, paintsOf(colour));
+}
 
 }  // namespace
 
 void RectBlender::blend(double left, double top, double right, double bottom, std::uint32_t color) const {
-    const Surface surface{bits_, stride_, width_, height_};
-#if defined(ORVANESCOPE_BLEND_AVX2)
-    if (hasAvx2()) {
-        blendRectWide(surface, left, top, right, bottom, color);
-        return;
-    }
-#endif
-#if defined(__SSE2__)
-    blendRect<false>(surface, left, top, right, bottom, ColourPaints{color});
-#else
-    blendRect<false>(surface, left, top, right, bottom, color);
-#endif
+    blendOn({bits_, stride_, width_, height_}, left, top, right, bottom, color);
 }
 
 void RectBlender::blend(double left, double top, double right, double bottom, const CoveragePaints& paints) const {
-    const Surface surface{bits_, stride_, width_, height_};
-#if defined(ORVANESCOPE_BLEND_AVX2)
-    if (hasAvx2()) {
-        blendRectWide(surface, left, top, right, bottom, paints);
-        return;
-    }
-#endif
-#if defined(__SSE2__)
-    blendRect<false>(surface, left, top, right, bottom, TabledPaints{paints, paints.color()});
-#else
-    blendRect<false>(surface, left, top, right, bottom, paints.color());
-#endif
+    blendOn({bits_, stride_, width_, height_}, left, top, right, bottom, paints);
 }
 
 std::uint32_t premultipliedArgb(const QColor& color) { return qPremultiply(color.rgba64()).toArgb32(); }
