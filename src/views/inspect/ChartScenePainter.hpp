@@ -66,9 +66,8 @@ bool blendAxisParallelStrokes(QImage& image, std::span<const ChartLine> lines, c
 // blender; many traces share a colour).
 class AxisParallelStrokeBlender {
 public:
+    // Into an image of another format nothing is drawn.
     AxisParallelStrokeBlender(QImage& image, const pixels::CoveragePaints& paints);
-    // False for an image of another format: then nothing is drawn.
-    bool canBlend() const { return canBlend_; }
     void operator()(ChartPoint from, ChartPoint to, double width) const {
         if (!canBlend_) return;
         const double half = width / 2;

@@ -105,7 +105,8 @@ struct TabledPaints {
             return _mm_cvtsi64_si128(static_cast<long long>(paints.at(coverageOf(share))));
         };
         const __m128i firstTwo = _mm_unpacklo_epi32(entry(first), entry(inner));
-        const __m128i lastTwo = _mm_unpacklo_epi32(entry(last), _mm_cvtsi64_si128(static_cast<long long>(paints.at(0))));
+        const __m128i lastTwo =
+            _mm_unpacklo_epi32(entry(last), _mm_cvtsi64_si128(static_cast<long long>(paints.at(0))));
         return {_mm_unpacklo_epi64(firstTwo, lastTwo), _mm_unpackhi_epi64(firstTwo, lastTwo)};
     }
 };
@@ -201,7 +202,8 @@ __attribute__((target("avx2"))) inline __m256i scaledLanes8(__m256i lanes, __m25
 }
 
 __attribute__((target("avx2"))) inline EightPaint eightPaint(__m256i source, __m256i keep) {
-    return {source, _mm256_unpacklo_epi8(keep, _mm256_setzero_si256()), _mm256_unpackhi_epi8(keep, _mm256_setzero_si256())};
+    return {source, _mm256_unpacklo_epi8(keep, _mm256_setzero_si256()),
+            _mm256_unpackhi_epi8(keep, _mm256_setzero_si256())};
 }
 
 // Pixel i takes lane `lanes[i]` of `paints` (0 first, 1 inside, 2 last, 3 nothing).
@@ -229,10 +231,12 @@ __attribute__((target("avx2"))) inline void blendEight(std::uint32_t* pixels, co
 }
 
 // Two rows of up to four pixels, `rowStep` apart, in the same paint.
-__attribute__((target("avx2"))) inline void blendTwoRows(std::uint32_t* pixels, qsizetype rowStep, const EightPaint& paint) {
+__attribute__((target("avx2"))) inline void blendTwoRows(std::uint32_t* pixels, qsizetype rowStep,
+                                                         const EightPaint& paint) {
     auto* upper = reinterpret_cast<__m128i*>(pixels);
     auto* lower = reinterpret_cast<__m128i*>(pixels + rowStep);
-    const __m256i dest = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(upper)), _mm_loadu_si128(lower), 1);
+    const __m256i dest =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(upper)), _mm_loadu_si128(lower), 1);
     const __m256i low = scaledLanes8(_mm256_unpacklo_epi8(dest, _mm256_setzero_si256()), paint.keepLow);
     const __m256i high = scaledLanes8(_mm256_unpackhi_epi8(dest, _mm256_setzero_si256()), paint.keepHigh);
     const __m256i blended = _mm256_add_epi8(_mm256_packus_epi16(low, high), paint.source);
@@ -240,7 +244,8 @@ __attribute__((target("avx2"))) inline void blendTwoRows(std::uint32_t* pixels, 
     _mm_storeu_si128(lower, _mm256_extracti128_si256(blended, 1));
 }
 
-__attribute__((target("avx2"))) inline void blendRowEights(std::uint32_t* pixels, int columns, const LanePaints& paints) {
+__attribute__((target("avx2"))) inline void blendRowEights(std::uint32_t* pixels, int columns,
+                                                           const LanePaints& paints) {
     if (columns <= 8) {
         blendEight(pixels, pickedPaint(paints, tailLanes(columns, true)));
         return;
@@ -272,7 +277,8 @@ __attribute__((target("avx2"))) void blendRowsAvx2(std::uint32_t* pixels, qsizet
     int y = 1;
     if (rows > 2) {
         const FourPaint between = rowPaint(inside, columns).head;
-        const EightPaint twice{_mm256_broadcastsi128_si256(between.source), _mm256_broadcastsi128_si256(between.keepLow),
+        const EightPaint twice{_mm256_broadcastsi128_si256(between.source),
+                               _mm256_broadcastsi128_si256(between.keepLow),
                                _mm256_broadcastsi128_si256(between.keepHigh)};
         for (; y + 2 < rows; y += 2) blendTwoRows(pixels + y * rowStep, rowStep, twice);
         if (y + 1 < rows) blendFour(pixels + y * rowStep, between);
@@ -324,8 +330,8 @@ struct Surface {
 
 // RectBlender::blend, rows `Wide` where the processor has AVX2.
 template <bool Wide, class Paints>
-[[gnu::always_inline]] inline void blendRect(const Surface& surface, double left, double top, double right, double bottom,
-                                             const Paints& paints) {
+[[gnu::always_inline]] inline void blendRect(const Surface& surface, double left, double top, double right,
+                                             double bottom, const Paints& paints) {
     const int width = surface.width;
     const int height = surface.height;
 #if defined(__SSE2__)
@@ -337,11 +343,13 @@ template <bool Wide, class Paints>
     const __m128i first = _mm_cvttpd_epi32(low);
     __m128i last = _mm_cvttpd_epi32(high);
     // The cell holding `high` is the last, unless `high` is its left edge.
-    const __m128i whole = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpeq_pd(_mm_cvtepi32_pd(last), high)), _MM_SHUFFLE(3, 3, 2, 0));
+    const __m128i whole =
+        _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpeq_pd(_mm_cvtepi32_pd(last), high)), _MM_SHUFFLE(3, 3, 2, 0));
     last = _mm_add_epi32(last, whole);
     const auto sharesOf = [&](__m128i cells) {
         const __m128d cell = _mm_cvtepi32_pd(cells);
-        return _mm_max_pd(_mm_setzero_pd(), _mm_sub_pd(_mm_min_pd(high, _mm_add_pd(cell, _mm_set1_pd(1))), _mm_max_pd(low, cell)));
+        return _mm_max_pd(_mm_setzero_pd(),
+                          _mm_sub_pd(_mm_min_pd(high, _mm_add_pd(cell, _mm_set1_pd(1))), _mm_max_pd(low, cell)));
     };
     const __m128d firstShares = sharesOf(first);
     const __m128d lastShares = sharesOf(last);

@@ -310,8 +310,9 @@ TEST(RectBlender, BlendsEachPixelAsOnItsOwn) {
         QImage blended(64, 40, QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < blended.height(); ++y) {
             for (int x = 0; x < blended.width(); ++x) {
-                blended.setPixel(x, y, qPremultiply(qRgba(int(random() % 256), int(random() % 256), int(random() % 256),
-                                                          int(random() % 256))));
+                blended.setPixel(x, y,
+                                 qPremultiply(qRgba(int(random() % 256), int(random() % 256), int(random() % 256),
+                                                    int(random() % 256))));
             }
         }
         QImage reference = blended.copy();
