@@ -90,10 +90,17 @@ std::vector<TimelineTimeLabel> timelineTimeLabels(const TimelineGeometry& geomet
 
 std::vector<SignalSample> visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint now) {
     std::vector<SignalSample> visible;
+    visibleSamples(history, startTime, now, visible);
+    return visible;
+}
+
+void visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint now,
+                    std::vector<SignalSample>& visible) {
+    visible.clear();
+    visible.reserve(history.size());
     for (const SignalSample& sample : history) {
         if (sample.timestamp >= startTime && sample.timestamp <= now) visible.push_back(sample);
     }
-    return visible;
 }
 
 SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint startTime, TimePoint now,
@@ -105,72 +112,44 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
     trace.opacity = isSelected ? 1.0 : 0.4;
 
     const double window = Seconds(now - startTime).count();
-    std::vector<ChartPoint> part;
-    const auto finishPart = [&] {
-        // A part of a single sample has nothing to stroke.
-        if (part.size() >= 2) trace.parts.push_back(std::move(part));
-        part.clear();
-    };
-    const SignalSample* previous = nullptr;
-    for (const SignalSample& sample : samples) {
+    const auto pointOf = [&](const SignalSample& sample) {
         const double d = std::max(std::min(plotWidth * Seconds(sample.timestamp - startTime).count() / window,
                                            plotWidth),
                                   0.0);
-        const ChartPoint point{leftMargin + d, signalScaleY(sample.rssi, topMargin, plotHeight)};
-        if (previous == nullptr || Seconds(sample.timestamp - previous->timestamp).count() > gapThresholdSeconds) {
-            finishPart();
-            part.push_back(point);
-        } else {
-            part.push_back({point.x, part.back().y});
-            part.push_back(point);
+        return ChartPoint{leftMargin + d, signalScaleY(sample.rssi, topMargin, plotHeight)};
+    };
+    // A part runs from a sample to the last before a gap; its length is known
+    // before it is built, so it is allocated once.
+    for (std::size_t first = 0; first < samples.size();) {
+        std::size_t end = first + 1;
+        while (end < samples.size() &&
+               Seconds(samples[end].timestamp - samples[end - 1].timestamp).count() <= gapThresholdSeconds) {
+            ++end;
         }
-        previous = &sample;
+        // A part of a single sample has nothing to stroke.
+        if (end - first >= 2) {
+            std::vector<ChartPoint> part;
+            part.reserve(2 * (end - first) - 1);
+            part.push_back(pointOf(samples[first]));
+            for (std::size_t i = first + 1; i < end; ++i) {
+                const ChartPoint point = pointOf(samples[i]);
+                part.push_back({point.x, part.back().y});
+                part.push_back(point);
+            }
+            trace.parts.push_back(std::move(part));
+        }
+        first = end;
     }
-    finishPart();
     return trace;
 }
 
 std::vector<ChartLine> traceStrokeLines(const SignalTrace& trace) {
-    const double half = trace.lineWidth / 2;
     Color paint = trace.color;
     paint.opacity *= trace.opacity;
     std::vector<ChartLine> lines;
-    const auto add = [&](ChartPoint from, ChartPoint to) { lines.push_back({from, to, paint, trace.lineWidth, {}}); };
-    for (const std::vector<ChartPoint>& part : trace.parts) {
-        // Corners only: a step to the same value or a hold of no length is no corner.
-        std::vector<ChartPoint> corners{part.front()};
-        for (std::size_t i = 1; i < part.size(); ++i) {
-            const ChartPoint& p = part[i];
-            if (p == corners.back()) continue;
-            if (corners.size() >= 2) {
-                const ChartPoint& a = corners[corners.size() - 2];
-                const ChartPoint& b = corners.back();
-                const bool horizontal = a.y == b.y && b.y == p.y;
-                const bool vertical = a.x == b.x && b.x == p.x && (b.y - a.y) * (p.y - b.y) > 0;
-                if (horizontal || vertical) {
-                    corners.back() = p;
-                    continue;
-                }
-            }
-            corners.push_back(p);
-        }
-        const std::size_t segments = corners.size() - 1;
-        for (std::size_t k = 0; k < segments; ++k) {
-            const ChartPoint& a = corners[k];
-            const ChartPoint& b = corners[k + 1];
-            const double atStart = k > 0 ? half : 0;
-            const double atEnd = k + 1 < segments ? half : 0;
-            if (a.y == b.y) {
-                const double sense = b.x >= a.x ? 1 : -1;
-                add({a.x - sense * atStart, a.y}, {b.x + sense * atEnd, b.y});
-            } else {
-                const double sense = b.y > a.y ? 1 : -1;
-                const double from = a.y + sense * atStart;
-                const double to = b.y - sense * atEnd;
-                if ((to - from) * sense > 0) add({a.x, from}, {b.x, to});
-            }
-        }
-    }
+    forEachTraceStroke(trace, [&](ChartPoint from, ChartPoint to) {
+        lines.push_back({from, to, paint, trace.lineWidth, {}});
+    });
     return lines;
 }
 
@@ -219,8 +198,9 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
 
     const TimelineGeometry& g = chart.geometry;
     const TimePoint startTime = now - std::chrono::duration_cast<Clock::duration>(Seconds(windowSeconds));
+    std::vector<SignalSample> samples;
     for (const WiFiAccessPoint& ap : accessPoints) {
-        const std::vector<SignalSample> samples = visibleSamples(ap.history, startTime, now);
+        visibleSamples(ap.history, startTime, now, samples);
         if (samples.empty()) continue;
         TimelineMark mark;
         mark.bssid = ap.bssid;

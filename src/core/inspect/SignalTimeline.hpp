@@ -87,6 +87,10 @@ std::vector<TimelineTimeLabel> timelineTimeLabels(const TimelineGeometry& geomet
 
 // The samples with startTime ≤ timestamp ≤ now, in history order.
 std::vector<SignalSample> visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint now);
+// The same into `visible` (emptied first), which keeps its memory from one
+// access point to the next.
+void visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint now,
+                    std::vector<SignalSample>& visible);
 
 // A stroked step trace: each part is a polyline of at least two points
 // (a sample alone between gaps leaves no part).
@@ -111,6 +115,11 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
 // at the trace's opacity. A translucent trace then blends evenly, and the
 // raster engine strokes single lines many times faster than a joined path.
 std::vector<ChartLine> traceStrokeLines(const SignalTrace& trace);
+
+// The same lines, in the same order, handed to `visit(from, to)` one at a
+// time as they are found, without building a list: a thousand traces of two
+// hundred lines each are painted on every change of the data.
+template <class Visit> void forEachTraceStroke(const SignalTrace& trace, Visit&& visit);
 
 // The dot and name at the right end of a trace, laid out in a frame 82 wide
 // starting 3 points right of the plot, at the height of the trace's last
@@ -170,5 +179,49 @@ struct TimelineHeaderLine {
     TextLook detailLook;
 };
 TimelineHeaderLine timelineHeaderLine(const std::optional<WiFiAccessPoint>& selected, std::size_t filteredCount);
+
+template <class Visit> void forEachTraceStroke(const SignalTrace& trace, Visit&& visit) {
+    const double half = trace.lineWidth / 2;
+    // The line from corner k to corner k + 1 is known once corner k + 2
+    // arrives (a corner may still move while it is the last one), so only
+    // the last two corners are kept.
+    const auto hand = [&](const ChartPoint& a, const ChartPoint& b, bool atFirst, bool atLast) {
+        const double atStart = atFirst ? 0 : half;
+        const double atEnd = atLast ? 0 : half;
+        if (a.y == b.y) {
+            const double sense = b.x >= a.x ? 1 : -1;
+            visit(ChartPoint{a.x - sense * atStart, a.y}, ChartPoint{b.x + sense * atEnd, b.y});
+        } else {
+            const double sense = b.y > a.y ? 1 : -1;
+            const double from = a.y + sense * atStart;
+            const double to = b.y - sense * atEnd;
+            if ((to - from) * sense > 0) visit(ChartPoint{a.x, from}, ChartPoint{b.x, to});
+        }
+    };
+    for (const std::vector<ChartPoint>& part : trace.parts) {
+        if (part.empty()) continue;
+        // Corners only: a step to the same value or a hold of no length is no corner.
+        ChartPoint before;  // the corner before the last, once there are two
+        ChartPoint last = part.front();
+        std::size_t corners = 1;
+        for (std::size_t i = 1; i < part.size(); ++i) {
+            const ChartPoint& p = part[i];
+            if (p == last) continue;
+            if (corners >= 2) {
+                const bool horizontal = before.y == last.y && last.y == p.y;
+                const bool vertical = before.x == last.x && last.x == p.x && (last.y - before.y) * (p.y - last.y) > 0;
+                if (horizontal || vertical) {
+                    last = p;
+                    continue;
+                }
+                hand(before, last, corners == 2, false);
+            }
+            before = last;
+            last = p;
+            ++corners;
+        }
+        if (corners >= 2) hand(before, last, corners == 2, true);
+    }
+}
 
 }  // namespace orvanescope

@@ -298,23 +298,16 @@ void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette&
     painter.restore();
 }
 
+AxisParallelStrokeBlender::AxisParallelStrokeBlender(QImage& image, const pixels::CoveragePaints& paints)
+    : blender_(image), ratio_(image.devicePixelRatio()), paints_(&paints),
+      // A clear colour changes nothing.
+      canBlend_(image.format() == QImage::Format_ARGB32_Premultiplied && (paints.color() >> 24) != 0) {}
+
 bool blendAxisParallelStrokes(QImage& image, std::span<const ChartLine> lines, const QColor& color) {
-    using namespace pixels;
     if (image.format() != QImage::Format_ARGB32_Premultiplied) return false;
-    const std::uint32_t premultiplied = premultipliedArgb(color);
-    if ((premultiplied >> 24) == 0) return true;
-    const double ratio = image.devicePixelRatio();
-    const RectBlender blender(image);
-    for (const ChartLine& line : lines) {
-        const double half = line.width / 2;
-        if (line.from.y == line.to.y) {
-            blender.blend(std::min(line.from.x, line.to.x) * ratio, (line.from.y - half) * ratio,
-                          std::max(line.from.x, line.to.x) * ratio, (line.from.y + half) * ratio, premultiplied);
-        } else if (line.from.x == line.to.x) {
-            blender.blend((line.from.x - half) * ratio, std::min(line.from.y, line.to.y) * ratio,
-                          (line.from.x + half) * ratio, std::max(line.from.y, line.to.y) * ratio, premultiplied);
-        }
-    }
+    const pixels::CoveragePaints paints(pixels::premultipliedArgb(color));
+    const AxisParallelStrokeBlender blend(image, paints);
+    for (const ChartLine& line : lines) blend(line.from, line.to, line.width);
     return true;
 }
 

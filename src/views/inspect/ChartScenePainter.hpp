@@ -4,12 +4,15 @@
 
 #include <QPalette>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "core/inspect/ChartScene.hpp"
 #include "views/common/TextFit.hpp"
+#include "views/inspect/PixelBlending.hpp"
 
 class QColor;
 class QImage;
@@ -57,5 +60,31 @@ void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette&
 // primitive, which a timeline of a thousand traces pays two hundred thousand
 // times. Returns false, drawing nothing, for an image of another format.
 bool blendAxisParallelStrokes(QImage& image, std::span<const ChartLine> lines, const QColor& color);
+
+// The same blending for strokes handed over one at a time, as their maker
+// finds them, all in the colour whose paints are given (those outlive the
+// blender; many traces share a colour).
+class AxisParallelStrokeBlender {
+public:
+    // Into an image of another format nothing is drawn.
+    AxisParallelStrokeBlender(QImage& image, const pixels::CoveragePaints& paints);
+    void operator()(ChartPoint from, ChartPoint to, double width) const {
+        if (!canBlend_) return;
+        const double half = width / 2;
+        if (from.y == to.y) {
+            blender_.blend(std::min(from.x, to.x) * ratio_, (from.y - half) * ratio_, std::max(from.x, to.x) * ratio_,
+                           (from.y + half) * ratio_, *paints_);
+        } else if (from.x == to.x) {
+            blender_.blend((from.x - half) * ratio_, std::min(from.y, to.y) * ratio_, (from.x + half) * ratio_,
+                           std::max(from.y, to.y) * ratio_, *paints_);
+        }
+    }
+
+private:
+    pixels::RectBlender blender_;
+    double ratio_;
+    const pixels::CoveragePaints* paints_;
+    bool canBlend_;
+};
 
 }  // namespace orvanescope

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 class QColor;
@@ -48,6 +49,21 @@ inline std::uint32_t coverageOf(double share) {
     return static_cast<std::uint32_t>(std::clamp(share, 0.0, 1.0) * 255 + 0.5);
 }
 
+// One premultiplied colour's paint at every coverage from 0 to 255, worked
+// out once for many shapes in that colour.
+class CoveragePaints {
+public:
+    explicit CoveragePaints(std::uint32_t color);
+    std::uint32_t color() const { return color_; }
+    // At `coverage`: the source pixel in the low half, what it leaves of the
+    // pixel under it in each byte of the high half.
+    std::uint64_t at(std::uint32_t coverage) const { return paints_[coverage]; }
+
+private:
+    std::uint32_t color_;
+    std::array<std::uint64_t, 256> paints_;
+};
+
 // Blends rectangles in device pixels over an ARGB32 premultiplied image, each
 // pixel at the share of its area the rectangle covers.
 class RectBlender {
@@ -55,6 +71,8 @@ public:
     explicit RectBlender(QImage& image);
 
     void blend(double left, double top, double right, double bottom, std::uint32_t color) const;
+    // The same, the colour's paints at hand.
+    void blend(double left, double top, double right, double bottom, const CoveragePaints& paints) const;
 
 private:
     uchar* bits_;

@@ -10,6 +10,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+
 #include "app/OrvanescopeViewModel.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
@@ -277,7 +281,13 @@ void SignalTimelineChart::paintEvent(QPaintEvent*) {
         contentValid_ = false;
     }
     if (!contentValid_) {
-        picture_ = frame_.copy();
+        // The picture keeps its memory from one change to the next.
+        if (picture_.size() == frame_.size() && picture_.format() == frame_.format()) {
+            picture_.setDevicePixelRatio(frame_.devicePixelRatio());
+            std::memcpy(picture_.bits(), frame_.constBits(), static_cast<std::size_t>(frame_.sizeInBytes()));
+        } else {
+            picture_ = frame_.copy();
+        }
         QPainter painter(&picture_);
         paintMarks(painter, currentChart());
         contentValid_ = true;
@@ -318,6 +328,9 @@ void SignalTimelineChart::paintMarks(QPainter& painter, const TimelineChart& cha
     painter.setRenderHint(QPainter::Antialiasing);
     const QFont plainName = systemFont(9, FontWeight::medium);
     const QFont boldName = systemFont(9, FontWeight::bold);
+    // The traces' colours come from a short palette: each colour's paints are
+    // worked out once.
+    std::unordered_map<std::uint32_t, pixels::CoveragePaints> paints;
     for (const TimelineMark& mark : chart.marks) {
         const QColor colour = qColor(mark.color);
         if (mark.dotCenter) {
@@ -328,15 +341,23 @@ void SignalTimelineChart::paintMarks(QPainter& painter, const TimelineChart& cha
             continue;
         }
         if (mark.trace) {
-            const std::vector<ChartLine> strokes = traceStrokeLines(*mark.trace);
             const QColor traceColour = withOpacity(colour, mark.trace->opacity);
             // The runs of a trace are all level or upright: blended straight into
-            // the picture, a thousand traces cost a few milliseconds, not fifty.
+            // the picture as they are found, a thousand traces cost a few
+            // milliseconds, not fifty.
             auto* image = dynamic_cast<QImage*>(painter.device());
             const bool plain = painter.transform().isIdentity() && !painter.hasClipping();
-            if (image == nullptr || !plain || !blendAxisParallelStrokes(*image, strokes, traceColour)) {
+            if (image != nullptr && plain && image->format() == QImage::Format_ARGB32_Premultiplied) {
+                const std::uint32_t premultiplied = pixels::premultipliedArgb(traceColour);
+                const AxisParallelStrokeBlender blend(*image,
+                                                      paints.try_emplace(premultiplied, premultiplied).first->second);
+                const double width = mark.trace->lineWidth;
+                forEachTraceStroke(*mark.trace, [&](ChartPoint from, ChartPoint to) { blend(from, to, width); });
+            } else {
                 QList<QLineF> lines;
-                for (const ChartLine& line : strokes) lines.append(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
+                for (const ChartLine& line : traceStrokeLines(*mark.trace)) {
+                    lines.append(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
+                }
                 QPen pen(traceColour, mark.trace->lineWidth);
                 pen.setCapStyle(Qt::FlatCap);
                 painter.setPen(pen);
