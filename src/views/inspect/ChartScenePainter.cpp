@@ -306,7 +306,7 @@ AxisParallelStrokeBlender::AxisParallelStrokeBlender(QImage& image, const pixels
 bool blendAxisParallelStrokes(QImage& image, std::span<const ChartLine> lines, const QColor& color) {
     if (image.format() != QImage::Format_ARGB32_Premultiplied) return false;
     const pixels::CoveragePaints paints(pixels::premultipliedArgb(color));
-    const AxisParallelStrokeBlender blend(image, paints);
+    AxisParallelStrokeBlender blend(image, paints);
     for (const ChartLine& line : lines) blend(line.from, line.to, line.width);
     return true;
 }

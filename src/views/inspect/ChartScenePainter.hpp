@@ -5,6 +5,8 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -63,28 +65,45 @@ bool blendAxisParallelStrokes(QImage& image, std::span<const ChartLine> lines, c
 
 // The same blending for strokes handed over one at a time, as their maker
 // finds them, all in the colour whose paints are given (those outlive the
-// blender; many traces share a colour).
+// blender; many traces share a colour). They are blended in batches, the
+// last when the blender is flushed or goes.
 class AxisParallelStrokeBlender {
 public:
     // Into an image of another format nothing is drawn.
     AxisParallelStrokeBlender(QImage& image, const pixels::CoveragePaints& paints);
-    void operator()(ChartPoint from, ChartPoint to, double width) const {
+    ~AxisParallelStrokeBlender() { flush(); }
+    AxisParallelStrokeBlender(const AxisParallelStrokeBlender&) = delete;
+    AxisParallelStrokeBlender& operator=(const AxisParallelStrokeBlender&) = delete;
+
+    void operator()(ChartPoint from, ChartPoint to, double width) {
         if (!canBlend_) return;
         const double half = width / 2;
         if (from.y == to.y) {
-            blender_.blend(std::min(from.x, to.x) * ratio_, (from.y - half) * ratio_, std::max(from.x, to.x) * ratio_,
-                           (from.y + half) * ratio_, *paints_);
+            add({std::min(from.x, to.x) * ratio_, (from.y - half) * ratio_, std::max(from.x, to.x) * ratio_,
+                 (from.y + half) * ratio_});
         } else if (from.x == to.x) {
-            blender_.blend((from.x - half) * ratio_, std::min(from.y, to.y) * ratio_, (from.x + half) * ratio_,
-                           std::max(from.y, to.y) * ratio_, *paints_);
+            add({(from.x - half) * ratio_, std::min(from.y, to.y) * ratio_, (from.x + half) * ratio_,
+                 std::max(from.y, to.y) * ratio_});
         }
+    }
+    // Blends what is waiting.
+    void flush() {
+        if (waiting_ > 0) blender_.blend({pending_.data(), waiting_}, *paints_);
+        waiting_ = 0;
     }
 
 private:
+    void add(const pixels::DeviceRect& rect) {
+        if (waiting_ == pending_.size()) flush();
+        pending_[waiting_++] = rect;
+    }
+
     pixels::RectBlender blender_;
     double ratio_;
     const pixels::CoveragePaints* paints_;
     bool canBlend_;
+    std::size_t waiting_ = 0;
+    std::array<pixels::DeviceRect, 256> pending_;
 };
 
 }  // namespace orvanescope

@@ -449,6 +449,13 @@ __attribute__((target("avx2"))) void blendRectWide(const Surface& surface, doubl
                                                    double bottom, const Colour& colour) {
     blendRect<true>(surface, left, top, right, bottom, paintsOf(colour));
 }
+
+template <class Colour>
+__attribute__((target("avx2"))) void blendRectsWide(const Surface& surface, std::span<const DeviceRect> rects,
+                                                    const Colour& colour) {
+    const auto paints = paintsOf(colour);
+    for (const DeviceRect& r : rects) blendRect<true>(surface, r.left, r.top, r.right, r.bottom, paints);
+}
 #endif
 
 template <class Colour>
@@ -462,6 +469,17 @@ void blendOn(const Surface& surface, double left, double top, double right, doub
     blendRect<false>(surface, left, top, right, bottom, paintsOf(colour));
 }
 
+template <class Colour> void blendAllOn(const Surface& surface, std::span<const DeviceRect> rects, const Colour& colour) {
+#if defined(ORVANESCOPE_BLEND_AVX2)
+    if (hasAvx2()) {
+        blendRectsWide(surface, rects, colour);
+        return;
+    }
+#endif
+    const auto paints = paintsOf(colour);
+    for (const DeviceRect& r : rects) blendRect<false>(surface, r.left, r.top, r.right, r.bottom, paints);
+}
+
 }  // namespace
 
 void RectBlender::blend(double left, double top, double right, double bottom, std::uint32_t color) const {
@@ -470,6 +488,10 @@ void RectBlender::blend(double left, double top, double right, double bottom, st
 
 void RectBlender::blend(double left, double top, double right, double bottom, const CoveragePaints& paints) const {
     blendOn({bits_, stride_, width_, height_}, left, top, right, bottom, paints);
+}
+
+void RectBlender::blend(std::span<const DeviceRect> rects, const CoveragePaints& paints) const {
+    blendAllOn({bits_, stride_, width_, height_}, rects, paints);
 }
 
 std::uint32_t premultipliedArgb(const QColor& color) { return qPremultiply(color.rgba64()).toArgb32(); }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 class QColor;
 class QImage;
@@ -64,6 +65,14 @@ private:
     std::array<std::uint64_t, 256> paints_;
 };
 
+// A rectangle in device pixels, edges at any fraction.
+struct DeviceRect {
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
+
 // Blends rectangles in device pixels over an ARGB32 premultiplied image, each
 // pixel at the share of its area the rectangle covers.
 class RectBlender {
@@ -73,6 +82,9 @@ public:
     void blend(double left, double top, double right, double bottom, std::uint32_t color) const;
     // The same, the colour's paints at hand.
     void blend(double left, double top, double right, double bottom, const CoveragePaints& paints) const;
+    // Many in one colour, in order: a trace's two hundred rectangles pay for
+    // the processor check and the calls once.
+    void blend(std::span<const DeviceRect> rects, const CoveragePaints& paints) const;
 
 private:
     uchar* bits_;

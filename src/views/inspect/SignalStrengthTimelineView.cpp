@@ -349,7 +349,7 @@ void SignalTimelineChart::paintMarks(QPainter& painter, const TimelineChart& cha
             const bool plain = painter.transform().isIdentity() && !painter.hasClipping();
             if (image != nullptr && plain && image->format() == QImage::Format_ARGB32_Premultiplied) {
                 const std::uint32_t premultiplied = pixels::premultipliedArgb(traceColour);
-                const AxisParallelStrokeBlender blend(*image,
+                AxisParallelStrokeBlender blend(*image,
                                                       paints.try_emplace(premultiplied, premultiplied).first->second);
                 const double width = mark.trace->lineWidth;
                 forEachTraceStroke(*mark.trace, [&](ChartPoint from, ChartPoint to) { blend(from, to, width); });
