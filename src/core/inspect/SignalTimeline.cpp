@@ -190,6 +190,13 @@ void stackEndLabels(TimelineChart& chart, const ChartMetrics& metrics) {
 TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
                             const std::optional<std::string>& selectedAPId, TimePoint now, double windowSeconds,
                             double width, double height, const ChartMetrics& metrics) {
+    return timelineChart(accessPoints, selectedAPId, now, windowSeconds, width, height, metrics, {});
+}
+
+TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
+                            const std::optional<std::string>& selectedAPId, TimePoint now, double windowSeconds,
+                            double width, double height, const ChartMetrics& metrics,
+                            const std::function<void(TimelineMark&)>& made) {
     TimelineChart chart;
     chart.geometry = TimelineGeometry::forArea(width, height);
     chart.grid = timelineGrid(chart.geometry);
@@ -221,6 +228,7 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
             label.color = mark.color;
             mark.endLabel = std::move(label);
         }
+        if (made) made(mark);
         chart.marks.push_back(std::move(mark));
     }
     stackEndLabels(chart, metrics);

@@ -6,6 +6,7 @@
 // nothing between paints: `now` is read by the caller each time.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -162,6 +163,15 @@ bool timelineIsWaiting(const std::vector<WiFiAccessPoint>& accessPoints);
 TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
                             const std::optional<std::string>& selectedAPId, TimePoint now, double windowSeconds,
                             double width, double height, const ChartMetrics& metrics = {});
+// The same, each mark handed to `made` as soon as it is made, in list order
+// and before the end labels are stacked: a painter that draws the mark's
+// trace or dot there does so while its points are still in the cache, and
+// may let go of the trace's parts once drawn (the next trace then reuses
+// that memory). A thousand traces are some three megabytes of points.
+TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
+                            const std::optional<std::string>& selectedAPId, TimePoint now, double windowSeconds,
+                            double width, double height, const ChartMetrics& metrics,
+                            const std::function<void(TimelineMark&)>& made);
 
 inline constexpr std::string_view kTimelineWaitingSymbol = "clock.arrow.circlepath";
 inline constexpr std::string_view kTimelineWaitingTitle = "Gathering Empirical Scan Intervals";

@@ -289,7 +289,7 @@ void SignalTimelineChart::paintEvent(QPaintEvent*) {
             picture_ = frame_.copy();
         }
         QPainter painter(&picture_);
-        paintMarks(painter, currentChart());
+        paintMarks(painter);
         contentValid_ = true;
     }
     QPainter painter(this);
@@ -323,64 +323,73 @@ void SignalTimelineChart::paintFrame(QPainter& painter, const TimelineChart& cha
     }
 }
 
-void SignalTimelineChart::paintMarks(QPainter& painter, const TimelineChart& chart) const {
-    const QPalette& pal = palette();
+void SignalTimelineChart::paintMarks(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFont plainName = systemFont(9, FontWeight::medium);
-    const QFont boldName = systemFont(9, FontWeight::bold);
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    const bool blendable = image != nullptr && painter.transform().isIdentity() && !painter.hasClipping() &&
+                           image->format() == QImage::Format_ARGB32_Premultiplied;
     // The traces' colours come from a short palette: each colour's paints are
     // worked out once.
     std::unordered_map<std::uint32_t, pixels::CoveragePaints> paints;
-    for (const TimelineMark& mark : chart.marks) {
+    // Each trace or dot is drawn as soon as its mark is made, while its points
+    // are in the cache. The end labels lie right of the plot, where no trace
+    // or dot reaches, so drawing them all afterwards gives the same picture.
+    const auto drawShape = [&](TimelineMark& mark) {
         const QColor colour = qColor(mark.color);
         if (mark.dotCenter) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(colour);
             const double r = mark.dotDiameter / 2;
             painter.drawEllipse(QPointF(mark.dotCenter->x, mark.dotCenter->y), r, r);
-            continue;
+            return;
         }
-        if (mark.trace) {
-            const QColor traceColour = withOpacity(colour, mark.trace->opacity);
+        if (!mark.trace) return;
+        const QColor traceColour = withOpacity(colour, mark.trace->opacity);
+        if (blendable) {
             // The runs of a trace are all level or upright: blended straight into
             // the picture as they are found, a thousand traces cost a few
             // milliseconds, not fifty.
-            auto* image = dynamic_cast<QImage*>(painter.device());
-            const bool plain = painter.transform().isIdentity() && !painter.hasClipping();
-            if (image != nullptr && plain && image->format() == QImage::Format_ARGB32_Premultiplied) {
-                const std::uint32_t premultiplied = pixels::premultipliedArgb(traceColour);
-                AxisParallelStrokeBlender blend(*image,
-                                                      paints.try_emplace(premultiplied, premultiplied).first->second);
-                const double width = mark.trace->lineWidth;
-                forEachTraceStroke(*mark.trace, [&](ChartPoint from, ChartPoint to) { blend(from, to, width); });
-            } else {
-                QList<QLineF> lines;
-                for (const ChartLine& line : traceStrokeLines(*mark.trace)) {
-                    lines.append(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
-                }
-                QPen pen(traceColour, mark.trace->lineWidth);
-                pen.setCapStyle(Qt::FlatCap);
-                painter.setPen(pen);
-                painter.drawLines(lines);
-            }
+            const std::uint32_t premultiplied = pixels::premultipliedArgb(traceColour);
+            AxisParallelStrokeBlender blend(*image, paints.try_emplace(premultiplied, premultiplied).first->second);
+            const double width = mark.trace->lineWidth;
+            forEachTraceStroke(*mark.trace, [&](ChartPoint from, ChartPoint to) { blend(from, to, width); });
+            blend.flush();
+            mark.trace->parts = {};
+            return;
         }
-        if (mark.endLabel) {
-            const TraceEndLabel& label = *mark.endLabel;
-            const double left = label.center.x - TraceEndLabel::frameWidth / 2;
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            const double r = TraceEndLabel::dotDiameter / 2;
-            painter.drawEllipse(QPointF(left + r, label.center.y), r, r);
-            const QFont& font = mark.isSelected ? boldName : plainName;
-            painter.setFont(font);
-            painter.setPen(colour);
-            const double textLeft = left + TraceEndLabel::dotDiameter + TraceEndLabel::spacing;
-            const double textWidth = TraceEndLabel::frameWidth - (textLeft - left);
-            const QFontMetricsF metrics(font);
-            const QString name = fitText(painter, metrics, toQString(label.name), textWidth, TextSource::outside);
-            painter.drawText(QRectF(textLeft, label.center.y - metrics.height() / 2, textWidth, metrics.height()),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+        QList<QLineF> lines;
+        for (const ChartLine& line : traceStrokeLines(*mark.trace)) {
+            lines.append(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
         }
+        QPen pen(traceColour, mark.trace->lineWidth);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLines(lines);
+    };
+    const TimelineChart chart = timelineChart(vm_.filteredAccessPoints(), vm_.selectedAPId(), Clock::now(),
+                                              windowDurationSeconds_, width(), height(), qtChartMetrics(), drawShape);
+
+    const QPalette& pal = palette();
+    const QFont plainName = systemFont(9, FontWeight::medium);
+    const QFont boldName = systemFont(9, FontWeight::bold);
+    for (const TimelineMark& mark : chart.marks) {
+        if (!mark.endLabel) continue;
+        const QColor colour = qColor(mark.color);
+        const TraceEndLabel& label = *mark.endLabel;
+        const double left = label.center.x - TraceEndLabel::frameWidth / 2;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        const double r = TraceEndLabel::dotDiameter / 2;
+        painter.drawEllipse(QPointF(left + r, label.center.y), r, r);
+        const QFont& font = mark.isSelected ? boldName : plainName;
+        painter.setFont(font);
+        painter.setPen(colour);
+        const double textLeft = left + TraceEndLabel::dotDiameter + TraceEndLabel::spacing;
+        const double textWidth = TraceEndLabel::frameWidth - (textLeft - left);
+        const QFontMetricsF metrics(font);
+        const QString name = fitText(painter, metrics, toQString(label.name), textWidth, TextSource::outside);
+        painter.drawText(QRectF(textLeft, label.center.y - metrics.height() / 2, textWidth, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
     }
 
     if (chart.showsWaitingOverlay) {

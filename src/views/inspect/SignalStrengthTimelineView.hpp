@@ -105,7 +105,8 @@ protected:
 
 private:
     void paintFrame(QPainter& painter, const TimelineChart& chart) const;
-    void paintMarks(QPainter& painter, const TimelineChart& chart) const;
+    // The marks of the data as it is now.
+    void paintMarks(QPainter& painter) const;
 
     OrvanescopeViewModel& vm_;
     double windowDurationSeconds_ = kTimelineDefaultWindowSeconds;
