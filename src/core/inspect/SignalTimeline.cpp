@@ -206,7 +206,15 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
     const TimelineGeometry& g = chart.geometry;
     const TimePoint startTime = now - std::chrono::duration_cast<Clock::duration>(Seconds(windowSeconds));
     std::vector<SignalSample> samples;
-    for (const WiFiAccessPoint& ap : accessPoints) {
+    for (std::size_t i = 0; i < accessPoints.size(); ++i) {
+        const WiFiAccessPoint& ap = accessPoints[i];
+        // The next history is asked for while this one is drawn: each is a
+        // few kilobytes of their own, rarely still in the cache, and reading
+        // them waited on memory for most of the time the samples took.
+        if (i + 1 < accessPoints.size()) {
+            const SignalHistory& next = accessPoints[i + 1].history;
+            for (std::size_t k = 0; k < next.size(); k += 2) __builtin_prefetch(&next[k]);
+        }
         visibleSamples(ap.history, startTime, now, samples);
         if (samples.empty()) continue;
         TimelineMark mark;
