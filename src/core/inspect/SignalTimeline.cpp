@@ -206,6 +206,7 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
     const TimelineGeometry& g = chart.geometry;
     const TimePoint startTime = now - std::chrono::duration_cast<Clock::duration>(Seconds(windowSeconds));
     std::vector<SignalSample> samples;
+    chart.marks.reserve(accessPoints.size());
     for (std::size_t i = 0; i < accessPoints.size(); ++i) {
         const WiFiAccessPoint& ap = accessPoints[i];
         // The next history is asked for while this one is drawn: each is a
