@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -22,6 +23,7 @@
 #include "views/common/Symbols.hpp"
 #include "views/common/TextFit.hpp"
 #include "views/inspect/PixelBlending.hpp"
+#include "views/inspect/PolygonBlending.hpp"
 
 namespace orvanescope {
 
@@ -130,6 +132,10 @@ struct ElementPainter {
     QHash<TextKey, LaidOutText>* runs = nullptr;  // with a text cache
     std::vector<ElidedText>* cuts = nullptr;        // with a text cache: the texts it drew cut
     bool* antialiased = nullptr;  // the painter's current hint, changed only when it must
+    // On a plain ARGB32 premultiplied picture: blends the outlined trapezoids
+    // itself, at `ratio` device pixels per point.
+    const pixels::PolygonBlender* direct = nullptr;
+    double ratio = 1;
 
     void antialias(bool on) const {
         if (*antialiased == on) return;
@@ -167,6 +173,7 @@ struct ElementPainter {
         // trapezoids otherwise spend most of a paint on edge coverage.
         const bool outlined = polygon.stroke && polygon.strokeWidth >= 1;
         const Convexity shape = convexity(polygon.points);
+        if (outlined && shape == Convexity::convex && blendOutlinedConvex(polygon)) return;
         if (polygon.fill) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(resolve(*polygon.fill, palette));
@@ -198,6 +205,27 @@ struct ElementPainter {
                 painter.drawPolygon(points);
             }
         }
+    }
+
+    // The aliased fill and the square-capped opaque edges below, blended
+    // straight into the picture: the same pixels as the engine's, without its
+    // cost per primitive, which a thousand trapezoids pay five times each.
+    // False, drawing nothing, where the engine must draw (another target,
+    // a translucent outline, a shape reaching the picture's edge).
+    bool blendOutlinedConvex(const ChartPolygon& polygon) const {
+        if (direct == nullptr) return false;
+        const QColor color = resolve(*polygon.stroke, palette);
+        if (color.alpha() != 255) return false;
+        QVarLengthArray<pixels::DevicePoint, 8> points;
+        for (const ChartPoint& p : polygon.points) points.append({p.x * ratio, p.y * ratio});
+        const double width = polygon.strokeWidth * ratio;
+        if (!direct->holds(points, width + 2)) return false;
+        if (polygon.fill) direct->fillAliased(points, pixels::premultipliedArgb(resolve(*polygon.fill, palette)));
+        const std::uint32_t stroke = pixels::premultipliedArgb(color);
+        for (qsizetype i = 0, n = points.size(); i < n; ++i) {
+            direct->strokeLine(points[i], points[(i + 1) % n], width, true, stroke);
+        }
+        return true;
     }
 
     void operator()(const ChartText& text) const {
@@ -291,9 +319,24 @@ void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette&
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     FontCache oneOff;
     bool antialiased = true;
-    const ElementPainter draw{painter, palette, texts != nullptr ? texts->impl_->fonts : oneOff,
+    // Shapes are blended straight into a picture the painter draws on
+    // unclipped, source over, at one or the device pixel ratio's scale.
+    std::optional<pixels::PolygonBlender> blender;
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    const double ratio = image != nullptr ? image->devicePixelRatio() : 1;
+    if (image != nullptr && image->format() == QImage::Format_ARGB32_Premultiplied && !painter.hasClipping() &&
+        painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+        painter.deviceTransform() == QTransform::fromScale(ratio, ratio)) {
+        blender.emplace(*image);
+    }
+    const ElementPainter draw{painter,
+                              palette,
+                              texts != nullptr ? texts->impl_->fonts : oneOff,
                               texts != nullptr ? &texts->impl_->texts : nullptr,
-                              texts != nullptr ? &texts->impl_->cuts : nullptr, &antialiased};
+                              texts != nullptr ? &texts->impl_->cuts : nullptr,
+                              &antialiased,
+                              blender ? &*blender : nullptr,
+                              ratio};
     for (const ChartElement& element : scene) std::visit(draw, element);
     painter.restore();
 }
