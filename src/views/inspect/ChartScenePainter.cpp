@@ -153,6 +153,7 @@ struct ElementPainter {
     }
     void operator()(const ChartRect& rect) const {
         if (rect.width <= 0 || rect.height <= 0) return;
+        if (rect.cornerRadius <= 0 && blendRect(rect)) return;
         antialias(true);
         const QRectF box = centred(rect.center, rect.width, rect.height);
         if (rect.cornerRadius > 0) {
@@ -225,6 +226,18 @@ struct ElementPainter {
         for (qsizetype i = 0, n = points.size(); i < n; ++i) {
             direct->strokeLine(points[i], points[(i + 1) % n], width, true, stroke);
         }
+        return true;
+    }
+
+    // A square rectangle straight into the picture: the engine fills one,
+    // antialiased, as a level line as tall as the rectangle from the middle
+    // of its left side to the middle of its right side.
+    bool blendRect(const ChartRect& rect) const {
+        if (direct == nullptr) return false;
+        const pixels::DevicePoint ends[2] = {{(rect.center.x - rect.width / 2) * ratio, rect.center.y * ratio},
+                                              {(rect.center.x + rect.width / 2) * ratio, rect.center.y * ratio}};
+        if (!direct->holds(ends, rect.height * ratio / 2 + 2)) return false;
+        direct->strokeLine(ends[0], ends[1], rect.height * ratio, false, pixels::premultipliedArgb(resolve(rect.fill, palette)));
         return true;
     }
 

@@ -80,6 +80,30 @@ TEST(PolygonBlending, FillsAsTheRasterEngineFillsAliased) {
     }
 }
 
+// A rectangle filled antialiased is the engine's level line as tall as the
+// rectangle, without caps: the same pixels, exactly.
+TEST(PolygonBlending, FillsRectanglesAsTheRasterEngineFillsThem) {
+    for (const double ratio : {1.0, 2.0}) {
+        QImage reference = background(ratio);
+        QImage blended = reference.copy();
+        const QColor fill(88, 86, 214, 46);
+        {
+            QPainter painter(&reference);
+            painter.setRenderHint(QPainter::Antialiasing);
+            for (const Trapezoid& t : kTrapezoids) {
+                painter.fillRect(QRectF(QPointF(t.leftShoulder, t.peak), QPointF(t.rightFoot, t.baseline)), fill);
+            }
+        }
+        const pixels::PolygonBlender blender(blended);
+        for (const Trapezoid& t : kTrapezoids) {
+            const double middle = (t.peak + t.baseline) / 2 * ratio;
+            blender.strokeLine({t.leftShoulder * ratio, middle}, {t.rightFoot * ratio, middle}, (t.baseline - t.peak) * ratio,
+                               false, pixels::premultipliedArgb(fill));
+        }
+        EXPECT_EQ(testing::largestDifference(reference, blended), 0) << "ratio " << ratio;
+    }
+}
+
 // The edges as the engine's antialiased square-capped lines look, thin and
 // thick, level, upright and sloped, opaque and translucent: within three
 // steps of 255 but at a few cap tips.
