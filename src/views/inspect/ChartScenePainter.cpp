@@ -147,6 +147,7 @@ struct ElementPainter {
         // Axis-parallel lines (grid, ticks, centre lines) are drawn crisp:
         // antialiasing only blurs them, and it makes the dashes costly.
         const bool axisParallel = line.from.x == line.to.x || line.from.y == line.to.y;
+        if (blendDashedUpright(line)) return;
         antialias(!axisParallel);
         painter.setPen(pen(resolve(line.color, palette), line.width, line.dash));
         painter.drawLine(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
@@ -226,6 +227,21 @@ struct ElementPainter {
         for (qsizetype i = 0, n = points.size(); i < n; ++i) {
             direct->strokeLine(points[i], points[(i + 1) % n], width, true, stroke);
         }
+        return true;
+    }
+
+    // A dashed centre line straight into the picture, at one device pixel
+    // per point: the engine draws a line a pixel wide with its cosmetic
+    // stroker, pixel by pixel, which these thousand short dashes make costly.
+    bool blendDashedUpright(const ChartLine& line) const {
+        if (direct == nullptr || ratio != 1 || !line.dash || line.width != 1 || line.from.x != line.to.x ||
+            !(line.from.y < line.to.y)) {
+            return false;
+        }
+        const pixels::DevicePoint ends[2] = {{line.from.x, line.from.y}, {line.to.x, line.to.y}};
+        if (!direct->holds(ends, 1)) return false;
+        direct->dashUpright(line.from.x, line.from.y, line.to.y, line.dash->on, line.dash->off,
+                            pixels::premultipliedArgb(resolve(line.color, palette)));
         return true;
     }
 

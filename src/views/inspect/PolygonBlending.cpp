@@ -292,6 +292,28 @@ void PolygonBlender::strokeLine(DevicePoint from, DevicePoint to, double width, 
     blendStrokeQuad(corners, color);
 }
 
+void PolygonBlender::dashUpright(double x, double top, double bottom, double on, double off,
+                                 std::uint32_t color) const {
+    if (color == 0 || !(top < bottom)) return;
+    // 26.6 positions, truncated as the stroker converts them.
+    const int column = static_cast<int>(x * 64) >> 6;
+    const int first = (static_cast<int>(top * 64) + 32) >> 6;
+    const int end = std::min(height_, (static_cast<int>(bottom * 64) + 32) >> 6);
+    if (column < 0 || column >= width_ || first < 0) return;
+    const int onLength = static_cast<int>(std::max(1.0, on * 64));
+    const int period = onLength + static_cast<int>(std::max(1.0, off * 64));
+    // Each row's centre advances the pattern by a pixel, from half a pixel in.
+    int phase = 32 % period;
+    bool dashOn = phase < onLength;
+    const CoveredColor paint(color, 255);
+    for (int y = first; y < end; ++y) {
+        if (dashOn) paint.over(rowAt(bits_, stride_, y)[column]);
+        phase += 64;
+        if (phase >= (dashOn ? onLength : period)) dashOn = !dashOn;
+        phase %= period;
+    }
+}
+
 // A level or upright stroke as the engine covers it: each pixel at the product
 // of its row's and its column's covered shares, in 16.16, rounded down.
 void PolygonBlender::blendAxisParallel(double left, double top, double right, double bottom,

@@ -42,6 +42,13 @@ public:
     // lie within the image.
     void strokeLine(DevicePoint from, DevicePoint to, double width, bool squareCaps, std::uint32_t color) const;
 
+    // An upright aliased line one pixel wide, dashed `on` and `off` pixels
+    // from its top, as the raster engine's cosmetic stroker draws one: the
+    // column under its x, the rows whose centres lie in [top, bottom), the
+    // pattern stepped from the top row's centre. The line must lie within
+    // the image.
+    void dashUpright(double x, double top, double bottom, double on, double off, std::uint32_t color) const;
+
 private:
     struct SideRun;
     struct SideSpan;

@@ -104,6 +104,26 @@ TEST(PolygonBlending, FillsRectanglesAsTheRasterEngineFillsThem) {
     }
 }
 
+// The centre lines: upright, aliased, one pixel wide, dashed 3 on and 3 off,
+// at whole, half and other fractional positions: the engine's pixels exactly.
+TEST(PolygonBlending, DashesUprightLinesAsTheRasterEngineDashesThem) {
+    QImage reference = background(1);
+    QImage blended = reference.copy();
+    const QColor colour(255, 59, 48, 102);
+    QPen pen(colour, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setDashPattern({3, 3});
+    {
+        QPainter painter(&reference);
+        painter.setPen(pen);
+        for (const Trapezoid& t : kTrapezoids) painter.drawLine(QLineF(t.leftShoulder, t.peak, t.leftShoulder, t.baseline));
+    }
+    const pixels::PolygonBlender blender(blended);
+    for (const Trapezoid& t : kTrapezoids) {
+        blender.dashUpright(t.leftShoulder, t.peak, t.baseline, 3, 3, pixels::premultipliedArgb(colour));
+    }
+    EXPECT_EQ(testing::largestDifference(reference, blended), 0);
+}
+
 // The edges as the engine's antialiased square-capped lines look, thin and
 // thick, level, upright and sloped, opaque and translucent: within three
 // steps of 255 but at a few cap tips.
