@@ -153,8 +153,11 @@ void blendFour(std::uint32_t* pixels, std::uint32_t c0, std::uint32_t c1, std::u
 struct PolygonBlender::SideRun {
     double x;
     double slope;
+    double halfInverse;  // 1 / (2 |slope|), for a side that is not upright
     SideRun(DevicePoint from, DevicePoint to, int row)
-        : x(from.x + (row - from.y) * (to.x - from.x) / (to.y - from.y)), slope((to.x - from.x) / (to.y - from.y)) {}
+        : x(from.x + (row - from.y) * (to.x - from.x) / (to.y - from.y)),
+          slope((to.x - from.x) / (to.y - from.y)),
+          halfInverse(slope != 0 ? 0.5 / std::abs(slope) : 0) {}
 };
 
 // A long side across one row, from `low` to `high` in x.
@@ -169,7 +172,7 @@ struct PolygonBlender::SideSpan {
           high(std::max(side.x, side.x + side.slope)),
           firstColumn(floorOf(low)),
           lastColumn(floorOf(high)),
-          halfInverse(high > low ? 0.5 / (high - low) : 0) {}
+          halfInverse(side.halfInverse) {}
     // The share of column x lying right of the side.
     double shareRightIn(int x) const {
         if (x < firstColumn) return 0;
