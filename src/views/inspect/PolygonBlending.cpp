@@ -215,9 +215,11 @@ void PolygonBlender::fillAliased(std::span<const DevicePoint> points, std::uint3
     const int top = std::max(0, (minY + 32) >> 6);
     const int bottom = std::min(height_ - 1, (maxY - 32) >> 6);
     if (top > bottom) return;
+    // In 64 bits: a nearly level edge across one row's centre has a slope
+    // beyond the 32 bits the engine's arithmetic would wrap in.
     struct Edge {
-        std::int32_t x;      // 16.16 at the first row's centre, half a pixel on
-        std::int32_t delta;  // per row
+        std::int64_t x;      // 16.16 at the first row's centre, half a pixel on
+        std::int64_t delta;  // per row
         int top;
         int bottom;
     };
@@ -234,17 +236,18 @@ void PolygonBlender::fillAliased(std::span<const DevicePoint> points, std::uint3
             edges.append({std::clamp(start, 0, width_ * kOne16), 0, edgeTop, edgeBottom});
             continue;
         }
-        const std::int32_t slope = to16Dot16(static_cast<double>(b.x - a.x) / static_cast<double>(b.y - a.y));
-        const std::int32_t x = start + multiply16Dot16(slope, edgeTop * kOne16 + kOne16 / 2 - a.y * 1024);
-        edges.append({x, slope, edgeTop, edgeBottom});
+        const double slope = static_cast<double>(b.x - a.x) / static_cast<double>(b.y - a.y);
+        const auto slopeFixed = static_cast<std::int64_t>(std::clamp(slope, -1e9, 1e9) * 65536.0);
+        const std::int64_t x = start + ((slopeFixed * (edgeTop * kOne16 + kOne16 / 2 - a.y * 1024)) >> 16);
+        edges.append({x, slopeFixed, edgeTop, edgeBottom});
     }
     QVarLengthArray<int, 8> crossings;
     for (int y = top; y <= bottom; ++y) {
         crossings.clear();
         for (const Edge& edge : edges) {
             if (y < edge.top || y > edge.bottom) continue;
-            const std::int32_t x = edge.x + edge.delta * (y - edge.top);
-            const int at = std::clamp(x >> 16, 0, width_);
+            const std::int64_t x = edge.x + edge.delta * (y - edge.top);
+            const auto at = static_cast<int>(std::clamp<std::int64_t>(x >> 16, 0, width_));
             auto place = crossings.end();
             while (place != crossings.begin() && *(place - 1) > at) --place;
             crossings.insert(place, at);
