@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -22,6 +23,7 @@
 #include "views/common/Symbols.hpp"
 #include "views/common/TextFit.hpp"
 #include "views/inspect/PixelBlending.hpp"
+#include "views/inspect/PolygonBlending.hpp"
 
 namespace orvanescope {
 
@@ -130,6 +132,10 @@ struct ElementPainter {
     QHash<TextKey, LaidOutText>* runs = nullptr;  // with a text cache
     std::vector<ElidedText>* cuts = nullptr;        // with a text cache: the texts it drew cut
     bool* antialiased = nullptr;  // the painter's current hint, changed only when it must
+    // On a plain ARGB32 premultiplied picture: blends the outlined trapezoids
+    // itself, at `ratio` device pixels per point.
+    const pixels::PolygonBlender* direct = nullptr;
+    double ratio = 1;
 
     void antialias(bool on) const {
         if (*antialiased == on) return;
@@ -141,12 +147,14 @@ struct ElementPainter {
         // Axis-parallel lines (grid, ticks, centre lines) are drawn crisp:
         // antialiasing only blurs them, and it makes the dashes costly.
         const bool axisParallel = line.from.x == line.to.x || line.from.y == line.to.y;
+        if (blendDashedUpright(line)) return;
         antialias(!axisParallel);
         painter.setPen(pen(resolve(line.color, palette), line.width, line.dash));
         painter.drawLine(QLineF(line.from.x, line.from.y, line.to.x, line.to.y));
     }
     void operator()(const ChartRect& rect) const {
         if (rect.width <= 0 || rect.height <= 0) return;
+        if (rect.cornerRadius <= 0 && blendRect(rect)) return;
         antialias(true);
         const QRectF box = centred(rect.center, rect.width, rect.height);
         if (rect.cornerRadius > 0) {
@@ -167,6 +175,7 @@ struct ElementPainter {
         // trapezoids otherwise spend most of a paint on edge coverage.
         const bool outlined = polygon.stroke && polygon.strokeWidth >= 1;
         const Convexity shape = convexity(polygon.points);
+        if (outlined && shape == Convexity::convex && blendOutlinedConvex(polygon)) return;
         if (polygon.fill) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(resolve(*polygon.fill, palette));
@@ -198,6 +207,54 @@ struct ElementPainter {
                 painter.drawPolygon(points);
             }
         }
+    }
+
+    // The aliased fill and the square-capped opaque edges below, blended
+    // straight into the picture: the same pixels as the engine's, without its
+    // cost per primitive, which a thousand trapezoids pay five times each.
+    // False, drawing nothing, where the engine must draw (another target,
+    // a translucent outline, a shape reaching the picture's edge).
+    bool blendOutlinedConvex(const ChartPolygon& polygon) const {
+        if (direct == nullptr) return false;
+        const QColor color = resolve(*polygon.stroke, palette);
+        if (color.alpha() != 255) return false;
+        QVarLengthArray<pixels::DevicePoint, 8> points;
+        for (const ChartPoint& p : polygon.points) points.append({p.x * ratio, p.y * ratio});
+        const double width = polygon.strokeWidth * ratio;
+        if (!direct->holds(points, width + 2)) return false;
+        if (polygon.fill) direct->fillAliased(points, pixels::premultipliedArgb(resolve(*polygon.fill, palette)));
+        const std::uint32_t stroke = pixels::premultipliedArgb(color);
+        for (qsizetype i = 0, n = points.size(); i < n; ++i) {
+            direct->strokeLine(points[i], points[(i + 1) % n], width, true, stroke);
+        }
+        return true;
+    }
+
+    // A dashed centre line straight into the picture, at one device pixel
+    // per point: the engine draws a line a pixel wide with its cosmetic
+    // stroker, pixel by pixel, which these thousand short dashes make costly.
+    bool blendDashedUpright(const ChartLine& line) const {
+        if (direct == nullptr || ratio != 1 || !line.dash || line.width != 1 || line.from.x != line.to.x ||
+            !(line.from.y < line.to.y)) {
+            return false;
+        }
+        const pixels::DevicePoint ends[2] = {{line.from.x, line.from.y}, {line.to.x, line.to.y}};
+        if (!direct->holds(ends, 1)) return false;
+        direct->dashUpright(line.from.x, line.from.y, line.to.y, line.dash->on, line.dash->off,
+                            pixels::premultipliedArgb(resolve(line.color, palette)));
+        return true;
+    }
+
+    // A square rectangle straight into the picture: the engine fills one,
+    // antialiased, as a level line as tall as the rectangle from the middle
+    // of its left side to the middle of its right side.
+    bool blendRect(const ChartRect& rect) const {
+        if (direct == nullptr) return false;
+        const pixels::DevicePoint ends[2] = {{(rect.center.x - rect.width / 2) * ratio, rect.center.y * ratio},
+                                              {(rect.center.x + rect.width / 2) * ratio, rect.center.y * ratio}};
+        if (!direct->holds(ends, rect.height * ratio / 2 + 2)) return false;
+        direct->strokeLine(ends[0], ends[1], rect.height * ratio, false, pixels::premultipliedArgb(resolve(rect.fill, palette)));
+        return true;
     }
 
     void operator()(const ChartText& text) const {
@@ -291,9 +348,24 @@ void paintChartScene(QPainter& painter, const ChartScene& scene, const QPalette&
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     FontCache oneOff;
     bool antialiased = true;
-    const ElementPainter draw{painter, palette, texts != nullptr ? texts->impl_->fonts : oneOff,
+    // Shapes are blended straight into a picture the painter draws on
+    // unclipped, source over, at one or the device pixel ratio's scale.
+    std::optional<pixels::PolygonBlender> blender;
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    const double ratio = image != nullptr ? image->devicePixelRatio() : 1;
+    if (image != nullptr && image->format() == QImage::Format_ARGB32_Premultiplied && !painter.hasClipping() &&
+        painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+        painter.deviceTransform() == QTransform::fromScale(ratio, ratio)) {
+        blender.emplace(*image);
+    }
+    const ElementPainter draw{painter,
+                              palette,
+                              texts != nullptr ? texts->impl_->fonts : oneOff,
                               texts != nullptr ? &texts->impl_->texts : nullptr,
-                              texts != nullptr ? &texts->impl_->cuts : nullptr, &antialiased};
+                              texts != nullptr ? &texts->impl_->cuts : nullptr,
+                              &antialiased,
+                              blender ? &*blender : nullptr,
+                              ratio};
     for (const ChartElement& element : scene) std::visit(draw, element);
     painter.restore();
 }
