@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 
 #include "views/common/Fonts.hpp"
@@ -43,6 +44,15 @@ QImage transparentImageFor(const QWidget& widget) {
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
+}
+
+void copyLayerInto(QImage& picture, const QImage& frame) {
+    if (picture.size() == frame.size() && picture.format() == frame.format() && !picture.isNull()) {
+        picture.setDevicePixelRatio(frame.devicePixelRatio());
+        std::memcpy(picture.bits(), frame.constBits(), static_cast<std::size_t>(frame.sizeInBytes()));
+    } else {
+        picture = frame.copy();
+    }
 }
 
 namespace {

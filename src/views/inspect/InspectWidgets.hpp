@@ -41,6 +41,11 @@ QWidget* makeCenteredPrompt(std::string_view symbol, std::string_view text, QWid
 // draw their layers into once and copy on every paint.
 QImage transparentImageFor(const QWidget& widget);
 
+// Makes `picture` a copy of `frame`, in the memory it already holds when the
+// two match: a fresh copy's pages are new to the process, and blending a
+// thousand shapes into them costs far more than into memory in use.
+void copyLayerInto(QImage& picture, const QImage& frame);
+
 // Runs `draw`, which paints into an image of the caller's, to its end, on a
 // thread of Qt's global pool while the calling thread waits; the caller's
 // data is touched by one thread at a time. Qt 6.4's raster engine hands

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 #include "app/OrvanescopeViewModel.hpp"
@@ -281,13 +280,7 @@ void SignalTimelineChart::paintEvent(QPaintEvent*) {
         contentValid_ = false;
     }
     if (!contentValid_) {
-        // The picture keeps its memory from one change to the next.
-        if (picture_.size() == frame_.size() && picture_.format() == frame_.format()) {
-            picture_.setDevicePixelRatio(frame_.devicePixelRatio());
-            std::memcpy(picture_.bits(), frame_.constBits(), static_cast<std::size_t>(frame_.sizeInBytes()));
-        } else {
-            picture_ = frame_.copy();
-        }
+        copyLayerInto(picture_, frame_);
         QPainter painter(&picture_);
         paintMarks(painter);
         contentValid_ = true;

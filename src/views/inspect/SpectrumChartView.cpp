@@ -57,7 +57,7 @@ void SpectrumChartView::paintEvent(QPaintEvent*) {
     if (!contentValid_) {
         shapes_ = currentShapes();
         const ChartScene scene = contentScene(shapes_);
-        picture_ = frame_.copy();
+        copyLayerInto(picture_, frame_);
         paintUndivided([&] {
             QPainter painter(&picture_);
             paintChartScene(painter, scene, palette(), &texts_);
