@@ -14,40 +14,6 @@
 
 namespace orvanescope::pixels {
 
-namespace {
-
-#if defined(__GNUC__) && defined(__x86_64__)
-bool hasAvx2() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-}
-
-// A long run (the fills of a thousand stacked shapes are most of the pixels a
-// chart blends) eight pixels at a time; the same rounding as byteMul.
-__attribute__((target("avx2"))) int blendRunEight(std::uint32_t* pixels, int count, const CoveredColor& paint) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i factor = _mm256_set1_epi16(static_cast<short>(paint.keep));
-    const __m256i half = _mm256_set1_epi16(0x80);
-    const __m256i add = _mm256_set1_epi32(static_cast<int>(paint.source));
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        auto* at = reinterpret_cast<__m256i*>(pixels + i);
-        const __m256i dest = _mm256_loadu_si256(at);
-        __m256i low = _mm256_mullo_epi16(_mm256_unpacklo_epi8(dest, zero), factor);
-        __m256i high = _mm256_mullo_epi16(_mm256_unpackhi_epi8(dest, zero), factor);
-        low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), half), 8);
-        high = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), half), 8);
-        _mm256_storeu_si256(at, _mm256_add_epi8(_mm256_packus_epi16(low, high), add));
-    }
-    return i;
-}
-#endif
-
-}  // namespace
-
 // Source-over of a covered colour over a run of pixels.
 void blendRun(std::uint32_t* pixels, int count, const CoveredColor& paint) {
     if (paint.source == 0 || count <= 0) return;
@@ -56,9 +22,6 @@ void blendRun(std::uint32_t* pixels, int count, const CoveredColor& paint) {
         return;
     }
     int i = 0;
-#if defined(__GNUC__) && defined(__x86_64__)
-    if (count >= 8 && hasAvx2()) i = blendRunEight(pixels, count, paint);
-#endif
 #if defined(__SSE2__)
     // Four pixels at a time in 16-bit lanes; the same rounding as byteMul.
     if (count >= 4) {
@@ -323,6 +286,13 @@ __attribute__((target("avx2"))) void blendRowsAvx2(std::uint32_t* pixels, qsizet
     blendRow(pixels + (rows - 1) * rowStep, columns, rowPaint(last, columns));
 }
 
+bool hasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
 #endif
 #endif
 

@@ -10,7 +10,9 @@
 
 #include "views/inspect/PixelBlending.hpp"
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -46,13 +48,48 @@ double snapTo26Dot6(double value) { return floorOf(value * 64) * (1 / 64.0); }
 
 std::uint32_t* rowAt(uchar* bits, qsizetype stride, int y) { return reinterpret_cast<std::uint32_t*>(bits + stride * y); }
 
+#if defined(__x86_64__)
+// The fills of a thousand stacked trapezoids are most of the pixels a paint
+// blends: eight at a time where the processor can, as the raster engine
+// blends its spans. The same rounding as byteMul.
+__attribute__((target("avx2"))) void blendRunEight(std::uint32_t* pixels, int count, const CoveredColor& paint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i factor = _mm256_set1_epi16(static_cast<short>(paint.keep));
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i add = _mm256_set1_epi32(static_cast<int>(paint.source));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* at = reinterpret_cast<__m256i*>(pixels + i);
+        const __m256i dest = _mm256_loadu_si256(at);
+        __m256i low = _mm256_mullo_epi16(_mm256_unpacklo_epi8(dest, zero), factor);
+        __m256i high = _mm256_mullo_epi16(_mm256_unpackhi_epi8(dest, zero), factor);
+        low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), half), 8);
+        high = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), half), 8);
+        _mm256_storeu_si256(at, _mm256_add_epi8(_mm256_packus_epi16(low, high), add));
+    }
+    blendRun(pixels + i, count - i, paint);
+}
+
+const bool kEightAtATime = __builtin_cpu_supports("avx2");
+#endif
+
+void blendWideRun(std::uint32_t* pixels, int count, const CoveredColor& paint) {
+#if defined(__x86_64__)
+    if (kEightAtATime && count >= 8 && paint.keep != 0 && paint.source != 0) {
+        blendRunEight(pixels, count, paint);
+        return;
+    }
+#endif
+    blendRun(pixels, count, paint);
+}
+
 void blendSpan(std::uint32_t* row, int x, int count, std::uint32_t color, std::uint32_t coverage) {
     if (count <= 0 || coverage == 0) return;
     const CoveredColor paint(color, coverage);
     if (count == 1) {
         paint.over(row[x]);
     } else {
-        blendRun(row + x, count, paint);
+        blendWideRun(row + x, count, paint);
     }
 }
 
