@@ -16,6 +16,7 @@
 #include "app/OrvanescopeViewModel.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
+#include "views/common/PlatformTexts.hpp"
 #include "views/common/QtText.hpp"
 #include "views/common/RoundedPanel.hpp"
 #include "views/common/Symbols.hpp"
@@ -260,6 +261,18 @@ TimelineChart SignalTimelineChart::currentChart() const {
                          width(), height(), qtChartMetrics());
 }
 
+std::optional<QString> SignalTimelineChart::toolTipAt(const QPointF& point) const {
+    for (const CutLabel& label : cutLabels_) {
+        if (label.box.contains(point)) return plainToolTip(label.name);
+    }
+    return std::nullopt;
+}
+
+bool SignalTimelineChart::event(QEvent* event) {
+    if (answerToolTip(event, this, [this](const QPoint& point) { return toolTipAt(QPointF(point)); })) return true;
+    return QWidget::event(event);
+}
+
 void SignalTimelineChart::changeEvent(QEvent* event) {
     if (changesChartLook(*event)) {
         paintedSize_ = {};
@@ -316,7 +329,7 @@ void SignalTimelineChart::paintFrame(QPainter& painter, const TimelineChart& cha
     }
 }
 
-void SignalTimelineChart::paintMarks(QPainter& painter) const {
+void SignalTimelineChart::paintMarks(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     auto* image = dynamic_cast<QImage*>(painter.device());
     const bool blendable = image != nullptr && painter.transform().isIdentity() && !painter.hasClipping() &&
@@ -363,6 +376,7 @@ void SignalTimelineChart::paintMarks(QPainter& painter) const {
                                               windowDurationSeconds_, width(), height(), qtChartMetrics(), drawShape);
 
     const QPalette& pal = palette();
+    cutLabels_.clear();
     const QFont plainName = systemFont(9, FontWeight::medium);
     const QFont boldName = systemFont(9, FontWeight::bold);
     for (const TimelineMark& mark : chart.marks) {
@@ -380,9 +394,11 @@ void SignalTimelineChart::paintMarks(QPainter& painter) const {
         const double textLeft = left + TraceEndLabel::dotDiameter + TraceEndLabel::spacing;
         const double textWidth = TraceEndLabel::frameWidth - (textLeft - left);
         const QFontMetricsF metrics(font);
-        const QString name = fitText(painter, metrics, toQString(label.name), textWidth, TextSource::outside);
-        painter.drawText(QRectF(textLeft, label.center.y - metrics.height() / 2, textWidth, metrics.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+        const QString whole = toQString(label.name);
+        const QString name = fitText(painter, metrics, whole, textWidth, TextSource::outside);
+        const QRectF box(textLeft, label.center.y - metrics.height() / 2, textWidth, metrics.height());
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+        if (name != whole) cutLabels_.push_back({box, whole});
     }
 
     if (chart.showsWaitingOverlay) {

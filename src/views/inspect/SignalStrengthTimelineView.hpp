@@ -10,7 +10,12 @@
 // view is resized; the chart keeps its picture in between.
 
 #include <QImage>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 #include "core/inspect/SignalTimeline.hpp"
 
@@ -98,15 +103,23 @@ public:
     void invalidate();
     // What the next paint of changed data draws, with the clock read now.
     TimelineChart currentChart() const;
+    // The whole name of a cut end label under a point, as last painted.
+    std::optional<QString> toolTipAt(const QPointF& point) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    struct CutLabel {
+        QRectF box;
+        QString name;  // whole
+    };
+
     void paintFrame(QPainter& painter, const TimelineChart& chart) const;
     // The marks of the data as it is now.
-    void paintMarks(QPainter& painter) const;
+    void paintMarks(QPainter& painter);
 
     OrvanescopeViewModel& vm_;
     double windowDurationSeconds_ = kTimelineDefaultWindowSeconds;
@@ -117,6 +130,7 @@ private:
     QImage frame_;
     QImage picture_;
     bool contentValid_ = false;
+    std::vector<CutLabel> cutLabels_;  // of the picture
 };
 
 }  // namespace orvanescope

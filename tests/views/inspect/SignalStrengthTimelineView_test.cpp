@@ -204,6 +204,33 @@ TEST_F(SignalStrengthTimelineViewTest, GridDashesAreTwoPixelsOnThreeOffAndEndLab
     testing::saveScreenshot(view, QStringLiteral("signal-timeline-chart-labels"));
 }
 
+TEST_F(SignalStrengthTimelineViewTest, ACutEndLabelShowsItsWholeNameInATip) {
+    view.chart()->grab();
+    const TimelineChart chart = view.chart()->currentChart();
+    const QFontMetricsF plain(systemFont(9, FontWeight::medium));
+    const QFontMetricsF bold(systemFont(9, FontWeight::bold));
+    const double room = TraceEndLabel::frameWidth - TraceEndLabel::dotDiameter - TraceEndLabel::spacing;
+    int cut = 0;
+    for (const TimelineMark& mark : chart.marks) {
+        if (!mark.endLabel) continue;
+        const TraceEndLabel& label = *mark.endLabel;
+        const double textLeft = label.center.x - TraceEndLabel::frameWidth / 2 + TraceEndLabel::dotDiameter +
+                                TraceEndLabel::spacing;
+        const auto tip = view.chart()->toolTipAt(QPointF(textLeft + 4, label.center.y));
+        const QString name = QString::fromStdString(label.name);
+        // Whatever its weight, a name wider than the room is cut and one narrower is not.
+        if (plain.horizontalAdvance(name) > room + 1) {
+            ++cut;
+            ASSERT_TRUE(tip) << label.name;
+            EXPECT_TRUE(tip->contains(name.toHtmlEscaped())) << label.name;
+        } else if (bold.horizontalAdvance(name) < room - 1) {
+            EXPECT_FALSE(tip) << label.name;
+        }
+    }
+    EXPECT_GT(cut, 0) << "the demo names \"Tarnwell-Studio-5G\" and others are cut in the label frame";
+    EXPECT_FALSE(view.chart()->toolTipAt(QPointF(TimelineGeometry::leftMargin + 20, 60))) << "the plot";
+}
+
 TEST_F(SignalStrengthTimelineViewTest, RepaintsWhenTheModelChanges) {
     PaintCounter paints(view.chart());
     vm.setSelectedAPId(vm.filteredAccessPoints().back().bssid);
