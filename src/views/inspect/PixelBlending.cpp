@@ -286,17 +286,22 @@ __attribute__((target("avx2"))) void blendRowsAvx2(std::uint32_t* pixels, qsizet
     blendRow(pixels + (rows - 1) * rowStep, columns, rowPaint(last, columns));
 }
 
+#endif
+#endif
+
+}  // namespace
+
 bool hasAvx2() {
+#if defined(__GNUC__) && defined(__x86_64__)
     static const bool has = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") != 0;
     }();
     return has;
+#else
+    return false;
+#endif
 }
-#endif
-#endif
-
-}  // namespace
 
 RectBlender::RectBlender(QImage& image)
     : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()), height_(image.height()) {}

@@ -93,6 +93,9 @@ private:
     int height_;
 };
 
+// Whether the processor runs AVX2, for the blenders that take eight pixels at a time.
+bool hasAvx2();
+
 // A colour as the image's premultiplied ARGB32 pixel value.
 std::uint32_t premultipliedArgb(const QColor& color);
 

@@ -70,7 +70,7 @@ __attribute__((target("avx2"))) void blendRunEight(std::uint32_t* pixels, int co
     blendRun(pixels + i, count - i, paint);
 }
 
-const bool kEightAtATime = __builtin_cpu_supports("avx2");
+const bool kEightAtATime = hasAvx2();
 #endif
 
 void blendWideRun(std::uint32_t* pixels, int count, const CoveredColor& paint) {
