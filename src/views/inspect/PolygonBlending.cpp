@@ -71,10 +71,49 @@ __attribute__((target("avx2"))) void blendRunEight(std::uint32_t* pixels, int co
 }
 
 const bool kEightAtATime = hasAvx2();
+
+// Sixteen at a time where the processor has AVX-512 (the fills and bars stack
+// some six million translucent pixels at a thousand networks, and their rows
+// are tens to hundreds of pixels long), the run's last pixels under a mask.
+__attribute__((target("avx512f,avx512bw"))) inline __m512i blendSixteen(__m512i dest, __m512i factor, __m512i add) {
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i half = _mm512_set1_epi16(0x80);
+    __m512i low = _mm512_mullo_epi16(_mm512_unpacklo_epi8(dest, zero), factor);
+    __m512i high = _mm512_mullo_epi16(_mm512_unpackhi_epi8(dest, zero), factor);
+    low = _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(low, _mm512_srli_epi16(low, 8)), half), 8);
+    high = _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(high, _mm512_srli_epi16(high, 8)), half), 8);
+    return _mm512_add_epi8(_mm512_packus_epi16(low, high), add);
+}
+
+__attribute__((target("avx512f,avx512bw"))) void blendRunSixteen(std::uint32_t* pixels, int count,
+                                                                   const CoveredColor& paint) {
+    const __m512i factor = _mm512_set1_epi16(static_cast<short>(paint.keep));
+    const __m512i add = _mm512_set1_epi32(static_cast<int>(paint.source));
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        _mm512_storeu_si512(pixels + i, blendSixteen(_mm512_loadu_si512(pixels + i), factor, add));
+    }
+    if (i < count) {
+        const auto mask = static_cast<__mmask16>((1U << (count - i)) - 1);
+        _mm512_mask_storeu_epi32(pixels + i, mask, blendSixteen(_mm512_maskz_loadu_epi32(mask, pixels + i), factor, add));
+    }
+}
+
+bool hasAvx512() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0;
+}
+
+const bool kSixteenAtATime = hasAvx512();
+constexpr int kSixteenFrom = 3;
 #endif
 
 void blendWideRun(std::uint32_t* pixels, int count, const CoveredColor& paint) {
 #if defined(__x86_64__)
+    if (kSixteenAtATime && count >= kSixteenFrom && paint.keep != 0 && paint.source != 0) {
+        blendRunSixteen(pixels, count, paint);
+        return;
+    }
     if (kEightAtATime && count >= 8 && paint.keep != 0 && paint.source != 0) {
         blendRunEight(pixels, count, paint);
         return;
