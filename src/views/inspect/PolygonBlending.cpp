@@ -122,14 +122,18 @@ void blendWideRun(std::uint32_t* pixels, int count, const CoveredColor& paint) {
     blendRun(pixels, count, paint);
 }
 
-void blendSpan(std::uint32_t* row, int x, int count, std::uint32_t color, std::uint32_t coverage) {
-    if (count <= 0 || coverage == 0) return;
-    const CoveredColor paint(color, coverage);
+void blendSpan(std::uint32_t* row, int x, int count, const CoveredColor& paint) {
+    if (count <= 0) return;
     if (count == 1) {
         paint.over(row[x]);
     } else {
         blendWideRun(row + x, count, paint);
     }
+}
+
+void blendSpan(std::uint32_t* row, int x, int count, std::uint32_t color, std::uint32_t coverage) {
+    if (count <= 0 || coverage == 0) return;
+    blendSpan(row, x, count, CoveredColor(color, coverage));
 }
 
 // The share of one pixel column [cell, cell + 1] lying right of a straight
@@ -372,6 +376,7 @@ void PolygonBlender::blendAxisParallel(double left, double top, double right, do
         int x;
         int count;
         std::int32_t share;  // 16.16 times 255
+        CoveredColor whole{0, 0};  // the paint of a row the stroke covers whole
     };
     QVarLengthArray<Run, 3> runs;
     if (firstColumn == lastColumn) {
@@ -385,12 +390,21 @@ void PolygonBlender::blendAxisParallel(double left, double top, double right, do
     }
     const std::int32_t topFixed = to16Dot16(top);
     const std::int32_t bottomFixed = to16Dot16(bottom);
+    const auto coverageIn = [](std::int32_t rowHeight, const Run& run) {
+        return std::min(static_cast<std::uint32_t>(multiply16Dot16(rowHeight, run.share) >> 16), 255U);
+    };
+    // The rows the stroke covers whole share their paints: a slot bar is a
+    // few hundred rows of the same three runs.
+    for (Run& run : runs) run.whole = CoveredColor(color, coverageIn(kOne16, run));
     for (int y = static_cast<int>(top), last = static_cast<int>(bottom); y <= last && y < height_; ++y) {
         const std::int32_t rowHeight = std::min((y + 1) * kOne16, bottomFixed) - std::max(y * kOne16, topFixed);
         std::uint32_t* row = rowAt(bits_, stride_, y);
         for (const Run& run : runs) {
-            const auto coverage = static_cast<std::uint32_t>(multiply16Dot16(rowHeight, run.share) >> 16);
-            blendSpan(row, run.x, run.count, color, std::min(coverage, 255U));
+            if (rowHeight == kOne16) {
+                blendSpan(row, run.x, run.count, run.whole);
+            } else {
+                blendSpan(row, run.x, run.count, color, coverageIn(rowHeight, run));
+            }
         }
     }
 }
