@@ -359,7 +359,9 @@ void PolygonBlender::dashUpright(double x, double top, double bottom, double on,
         if (dashOn) paint.over(rowAt(bits_, stride_, y)[column]);
         phase += 64;
         if (phase >= (dashOn ? onLength : period)) dashOn = !dashOn;
-        phase %= period;
+        // A division per row was a good part of these thousand lines' cost;
+        // a period longer than the step needs at most one subtraction.
+        if (phase >= period) phase = period > 64 ? phase - period : phase % period;
     }
 }
 
