@@ -64,14 +64,10 @@ PillContent textContent(std::string text, TextLook look) {
 
 SidebarSectionsView::SidebarSectionsView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    const auto changed = [this] {
-        relayout();
-        update();
-    };
     for (auto signal : {&OrvanescopeViewModel::sidebarNetworkNamesWithCountsChanged,
                         &OrvanescopeViewModel::sidebarModesWithCountsChanged,
                         &OrvanescopeViewModel::sidebarChannelsWithCountsChanged}) {
-        connect(&vm_, signal, this, changed);
+        connect(&vm_, signal, this, &SidebarSectionsView::countsChanged);
     }
     for (auto signal : {&OrvanescopeViewModel::selectedSidebarNetworkNameChanged,
                         &OrvanescopeViewModel::selectedSidebarModeChanged,
@@ -79,6 +75,29 @@ SidebarSectionsView::SidebarSectionsView(OrvanescopeViewModel& vm, QWidget* pare
         connect(&vm_, signal, this, qOverload<>(&QWidget::update));
     }
     relayout();
+    takeShownTitles();
+}
+
+void SidebarSectionsView::countsChanged() {
+    const bool moved = relayout();
+    if (takeShownTitles() || moved) update();
+}
+
+bool SidebarSectionsView::takeShownTitles() {
+    bool changed = false;
+    const auto take = [&changed](auto& shown, const auto& rows, auto titleOf) {
+        const bool same = std::equal(shown.begin(), shown.end(), rows.begin(), rows.end(),
+                                     [&](const auto& title, const auto& row) { return title == titleOf(row); });
+        if (same) return;
+        changed = true;
+        shown.clear();
+        shown.reserve(rows.size());
+        for (const auto& row : rows) shown.push_back(titleOf(row));
+    };
+    take(shownNames_, vm_.sidebarNetworkNamesWithCounts(), [](const NamedCount& row) { return row.name; });
+    take(shownModes_, vm_.sidebarModesWithCounts(), [](const NamedCount& row) { return row.name; });
+    take(shownChannels_, vm_.sidebarChannelsWithCounts(), [](const ChannelCount& row) { return row.channel; });
+    return changed;
 }
 
 std::size_t SidebarSectionsView::rowCount(Section section) const {
@@ -108,30 +127,34 @@ bool SidebarSectionsView::rowSelected(Section section, std::size_t index) const 
     return false;
 }
 
-void SidebarSectionsView::relayout() {
-    items_.clear();
+bool SidebarSectionsView::relayout() {
+    std::vector<Item> items;
+    items.reserve(items_.size());
     double y = kMargin;
     for (std::size_t s = 0; s < kSections.size(); ++s) {
         const Section section = kSections[s];
         if (s > 0) {
             y += kSectionSpacing;
-            items_.push_back({Item::Kind::divider, section, 0, y, 1});
+            items.push_back({Item::Kind::divider, section, 0, y, 1});
             y += 1 + kSectionSpacing;
         }
-        items_.push_back({Item::Kind::header, section, 0, y, kHeaderHeight});
+        items.push_back({Item::Kind::header, section, 0, y, kHeaderHeight});
         y += kHeaderHeight;
         if (expanded_[s]) {
             const std::size_t count = rowCount(section);
             if (count > 0) y += kHeaderToRows;
             for (std::size_t i = 0; i < count; ++i) {
-                items_.push_back({Item::Kind::row, section, i, y, kRowHeight});
+                items.push_back({Item::Kind::row, section, i, y, kRowHeight});
                 y += kRowHeight + (i + 1 < count ? kRowSpacing : 0);
             }
         }
     }
+    if (items == items_ && contentHeight_ == y + kMargin) return false;
+    items_ = std::move(items);
     contentHeight_ = y + kMargin;
     setFixedHeight(static_cast<int>(std::ceil(contentHeight_)));
     updateGeometry();
+    return true;
 }
 
 QSize SidebarSectionsView::sizeHint() const { return {200, static_cast<int>(std::ceil(contentHeight_))}; }

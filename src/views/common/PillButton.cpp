@@ -26,7 +26,10 @@ PillButton::PillButton(PillContent content, PillStyle style, QWidget* parent) : 
 }
 
 void PillButton::setContent(PillContent content) {
+    if (hasContent_ && content == content_) return;
+    hasContent_ = true;
     content_ = std::move(content);
+    contentSize_.reset();
     // Only outside text may be squeezed below the natural width.
     QSizePolicy policy = sizePolicy();
     policy.setHorizontalPolicy(content_.source == TextSource::outside ? QSizePolicy::Preferred : QSizePolicy::Minimum);
@@ -47,6 +50,7 @@ void PillButton::syncToolTip() {
 }
 
 void PillButton::setPillStyle(PillStyle style) {
+    if (style == style_) return;
     style_ = style;
     updateGeometry();
     update();
@@ -67,6 +71,7 @@ QString PillButton::plainText() const {
 }
 
 QSizeF PillButton::contentSize() const {
+    if (contentSize_) return *contentSize_;
     double width = 0;
     double height = 0;
     int elements = 0;
@@ -94,7 +99,8 @@ QSizeF PillButton::contentSize() const {
         ++elements;
     }
     if (elements > 1) width += content_.spacing * (elements - 1);
-    return {width, height};
+    contentSize_ = QSizeF(width, height);
+    return *contentSize_;
 }
 
 QSize PillButton::sizeHint() const {
