@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/state/DisplayName.hpp"
 
@@ -13,16 +12,21 @@ namespace {
 template <typename KeyOf>
 std::vector<NamedCount> countedByText(std::span<const WiFiAccessPoint> accessPoints, SortKeyCache& keys,
                                       KeyOf keyOf) {
-    std::unordered_map<std::string_view, int> counts;
-    for (const WiFiAccessPoint& ap : accessPoints) ++counts[keyOf(ap)];
-
+    // Counted by sorting rather than hashing: the distinct texts come out in byte order, which is the order
+    // the key cache keeps.
+    std::vector<std::string_view> texts;
+    texts.reserve(accessPoints.size());
+    for (const WiFiAccessPoint& ap : accessPoints) texts.push_back(keyOf(ap));
+    std::sort(texts.begin(), texts.end());
     std::vector<std::string_view> names;
     std::vector<int> tallies;
-    names.reserve(counts.size());
-    tallies.reserve(counts.size());
-    for (const auto& [name, count] : counts) {
-        names.push_back(name);
-        tallies.push_back(count);
+    for (const std::string_view text : texts) {
+        if (!names.empty() && names.back() == text) {
+            ++tallies.back();
+        } else {
+            names.push_back(text);
+            tallies.push_back(1);
+        }
     }
     const std::vector<const std::string*> sortKeys = keys.keysOf(names);
 
@@ -53,23 +57,22 @@ std::string_view modeOf(const WiFiAccessPoint& ap) { return ap.mode; }
 }  // namespace
 
 std::vector<const std::string*> SortKeyCache::keysOf(std::span<const std::string_view> texts) {
-    // The keys still wanted move over to the new table without being copied; the rest go with the old one.
-    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> kept;
+    // Both lists ascend, so one walk pairs them; the keys still wanted move over without being copied.
+    std::vector<Entry> kept;
     kept.reserve(texts.size());
-    std::vector<const std::string*> result;
-    result.reserve(texts.size());
+    auto old = entries_.begin();
     for (const std::string_view text : texts) {
-        auto it = kept.find(text);
-        if (it == kept.end()) {
-            if (auto old = keys_.find(text); old != keys_.end()) {
-                it = kept.insert(keys_.extract(old)).position;
-            } else {
-                it = kept.emplace(std::string(text), order_->sortKey(text)).first;
-            }
+        while (old != entries_.end() && std::string_view(old->text) < text) ++old;
+        if (old != entries_.end() && std::string_view(old->text) == text) {
+            kept.push_back(std::move(*old++));
+        } else {
+            kept.push_back({std::string(text), order_->sortKey(text)});
         }
-        result.push_back(&it->second);
     }
-    keys_ = std::move(kept);
+    entries_ = std::move(kept);
+    std::vector<const std::string*> result;
+    result.reserve(entries_.size());
+    for (const Entry& entry : entries_) result.push_back(&entry.key);
     return result;
 }
 

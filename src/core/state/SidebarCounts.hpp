@@ -1,11 +1,9 @@
 #pragma once
 // The count lists of the sidebar, always over the whole current list.
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/base/UnicodeText.hpp"
@@ -37,17 +35,17 @@ public:
     explicit SortKeyCache(const LocalizedStandardOrder& order = LocalizedStandardOrder::userDefault())
         : order_(&order) {}
 
-    // The keys of `texts` (distinct), in their order; the keys of any other text are dropped. The
-    // pointers stay valid until the next call.
+    // The keys of `texts` (distinct and ascending in byte order), in their order; the keys of any other
+    // text are dropped. The pointers stay valid until the next call.
     std::vector<const std::string*> keysOf(std::span<const std::string_view> texts);
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    struct Entry {
+        std::string text;
+        std::string key;
     };
     const LocalizedStandardOrder* order_;
-    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> keys_;
+    std::vector<Entry> entries_;  // ascending by text
 };
 
 // Access points per display name: most first, equal counts in `order`.
