@@ -225,10 +225,16 @@ void TablePainter::paintRow(QPainter& painter, const TableColumnLayout& layout, 
 }
 
 void TablePainter::paintCell(QPainter& painter, const TableCell& cell, const QRectF& rect) {
+    // A text cell, the most common kind, clips itself to its frame where it has to (drawTextLine), inside
+    // the clip the other kinds get.
+    if (const auto* text = std::get_if<TextCell>(&cell.content)) {
+        paintText(painter, *text, cell.alignment, sourceOf(cell.column), rect);
+        return;
+    }
     painter.save();
     painter.setClipRect(rect.adjusted(0, -3, 0, 3));
     std::visit(Overloaded{
-                   [&](const TextCell& text) { paintText(painter, text, cell.alignment, sourceOf(cell.column), rect); },
+                   [&](const TextCell&) {},
                    [&](const NameCell& name) { paintName(painter, name, rect); },
                    [&](const SymbolCell& symbol) {
                        const double extent = symbolExtent(symbol.symbol.size);
