@@ -69,6 +69,13 @@ void BM_Groups(benchmark::State& state) {
 }
 BENCHMARK(BM_Groups)->Unit(benchmark::kMicrosecond);
 
+// The groups of a survey, nearly one per access point.
+void BM_GroupsOfSurvey(benchmark::State& state) {
+    const auto list = bench::surveyRecords(static_cast<std::size_t>(state.range(0)), 1, Clock::now());
+    for (auto _ : state) benchmark::DoNotOptimize(groupNetworks(list, {}));
+}
+BENCHMARK(BM_GroupsOfSurvey)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 void BM_SidebarCounts(benchmark::State& state) {
     const auto& order = LocalizedStandardOrder::userDefault();
     for (auto _ : state) {
