@@ -132,11 +132,12 @@ const FontCache::Line& FontCache::line(QPainter& painter, const std::string& tex
     line.whole = toQString(text);
     line.shown = fit ? elideToFit(metrics(look), line.whole, width) : line.whole;
     line.cut = line.shown != line.whole;
-    if (painter.layoutDirection() != Qt::LeftToRight || !drawsAsLaidOut(line.shown)) return line;
-    // As drawText lays a single line out: the painter's font on its device, left to right, no width limit.
+    // A right-to-left painter mirrors the alignment, which drawText does for itself.
+    if (painter.layoutDirection() == Qt::RightToLeft || !drawsAsLaidOut(line.shown)) return line;
+    // As drawText lays a single line out: the painter's font on its device and direction, no width limit.
     line.layout = std::make_unique<QTextLayout>(line.shown, painter.font(), painter.device());
     QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(painter.layoutDirection());
     option.setAlignment(Qt::AlignLeft);
     line.layout->setTextOption(option);
     line.layout->setCacheEnabled(true);

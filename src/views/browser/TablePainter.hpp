@@ -109,6 +109,10 @@ public:
     // One row: background, colour bar, then every cell in its column.
     void paintRow(QPainter& painter, const TableColumnLayout& layout, const RowLook& look,
                   const std::vector<TableCell>& cells, const QRectF& rowRect);
+    // One line of text in `rect`, vertically centred, as QPainter::drawText draws it; cut with "…" to the
+    // width when the look is one-line (the cut told to the elision observer).
+    void drawTextLine(QPainter& painter, const std::string& text, const TextLook& look, const QRectF& rect,
+                      Qt::Alignment alignment, TextSource source = TextSource::fixed);
 
 private:
     void paintCell(QPainter& painter, const TableCell& cell, const QRectF& rect);
@@ -119,8 +123,6 @@ private:
     void paintSignal(QPainter& painter, const SignalPill& pill, const QRectF& rect);
     void paintSNR(QPainter& painter, const SNRBadge& badge, const QRectF& rect);
     void paintUtilization(QPainter& painter, const UtilizationBadge& badge, const QRectF& rect);
-    void drawTextLine(QPainter& painter, const std::string& text, const TextLook& look, const QRectF& rect,
-                      Qt::Alignment alignment, TextSource source = TextSource::fixed);
 
     const QPalette& palette_;
     FontCache& fonts_;
