@@ -26,14 +26,15 @@ PillButton::PillButton(PillContent content, PillStyle style, QWidget* parent) : 
 }
 
 void PillButton::setContent(PillContent content) {
+    // Only outside text may be squeezed below the natural width. Set on every call, as a size policy set
+    // in between is replaced; an unchanged policy costs nothing.
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(content.source == TextSource::outside ? QSizePolicy::Preferred : QSizePolicy::Minimum);
+    setSizePolicy(policy);
     if (hasContent_ && content == content_) return;
     hasContent_ = true;
     content_ = std::move(content);
     contentSize_.reset();
-    // Only outside text may be squeezed below the natural width.
-    QSizePolicy policy = sizePolicy();
-    policy.setHorizontalPolicy(content_.source == TextSource::outside ? QSizePolicy::Preferred : QSizePolicy::Minimum);
-    setSizePolicy(policy);
     syncToolTip();
     updateGeometry();
     update();
