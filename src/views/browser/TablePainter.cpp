@@ -102,13 +102,14 @@ const FontCache::Entry& FontCache::entry(const TextLook& look) {
 const QFont& FontCache::font(const TextLook& look) { return entry(look).font; }
 const QFontMetricsF& FontCache::metrics(const TextLook& look) { return entry(look).metrics; }
 
-FontCache::Laid& FontCache::laid(const std::string& text, const TextLook& look, double width, bool fit, bool& made) {
+FontCache::Laid& FontCache::laid(const std::string& text, const TextLook& look, double width, bool fit,
+                                 Qt::LayoutDirection direction, bool& made) {
     const Key font{look.size, static_cast<int>(look.weight), look.monospaced, look.italic};
     auto it = lines_.find(std::string_view(text));
     if (it == lines_.end()) it = lines_.try_emplace(text).first;
     std::vector<Laid>& forms = it->second;
     auto found = std::find_if(forms.begin(), forms.end(), [&](const Laid& form) {
-        return form.font == font && form.width == width && form.fit == fit;
+        return form.font == font && form.width == width && form.fit == fit && form.direction == direction;
     });
     made = found == forms.end();
     Laid& form = made ? forms.emplace_back() : *found;
@@ -116,6 +117,7 @@ FontCache::Laid& FontCache::laid(const std::string& text, const TextLook& look, 
         form.font = font;
         form.width = width;
         form.fit = fit;
+        form.direction = direction;
     }
     if (form.lastPaint != paint_) {
         form.lastPaint = paint_;
@@ -127,7 +129,7 @@ FontCache::Laid& FontCache::laid(const std::string& text, const TextLook& look, 
 const FontCache::Line& FontCache::line(QPainter& painter, const std::string& text, const TextLook& look, double width,
                                        bool fit) {
     bool made = false;
-    Line& line = laid(text, look, width, fit, made).line;
+    Line& line = laid(text, look, width, fit, painter.layoutDirection(), made).line;
     if (!made) return line;
     line.whole = toQString(text);
     line.shown = fit ? elideToFit(metrics(look), line.whole, width) : line.whole;
@@ -154,7 +156,7 @@ const FontCache::Line& FontCache::line(QPainter& painter, const std::string& tex
 
 double FontCache::advance(const std::string& text, const TextLook& look) {
     bool made = false;
-    Line& line = laid(text, look, -1, false, made).line;
+    Line& line = laid(text, look, -1, false, Qt::LeftToRight, made).line;
     if (made) line.advance = metrics(look).horizontalAdvance(toQString(text));
     return line.advance;
 }

@@ -83,6 +83,7 @@ private:
         Key font;
         double width = 0;  // negative for a bare measure
         bool fit = false;
+        Qt::LayoutDirection direction = Qt::LeftToRight;  // the painter's, which the layout follows
         Line line;
         unsigned lastPaint = 0;
     };
@@ -90,7 +91,8 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    Laid& laid(const std::string& text, const TextLook& look, double width, bool fit, bool& made);
+    Laid& laid(const std::string& text, const TextLook& look, double width, bool fit, Qt::LayoutDirection direction,
+               bool& made);
     std::unordered_map<std::string, std::vector<Laid>, TextHash, std::equal_to<>> lines_;
     unsigned paint_ = 1;
     std::size_t usedThisPaint_ = 0;
