@@ -13,6 +13,7 @@
 #include "app/OrvanescopeViewModel.hpp"
 #include "core/base/NumberText.hpp"
 #include "core/browser/CellText.hpp"
+#include "views/browser/TablePainter.hpp"
 #include "views/common/AppVersion.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
@@ -242,8 +243,8 @@ void SidebarSectionsView::paintEvent(QPaintEvent* event) {
     const TextLook countLook = makeLook(10, FontWeight::regular, {NamedColor::secondary}, true);
     const QFont titleFont = fontFor(titleLook);
     const QFont countFont = fontFor(countLook);
-    const QFont selectedRowFont = rowFont();
-    const QFontMetricsF rowMetrics(selectedRowFont);
+    // The rows' titles are laid out once and drawn again from their layouts, as the table's cells are.
+    TablePainter rows(pal, fonts_);
 
     // Only the items that meet the exposed area.
     auto first = std::upper_bound(items_.begin(), items_.end(), exposed.top(),
@@ -283,14 +284,13 @@ void SidebarSectionsView::paintEvent(QPaintEvent* event) {
             drawSymbol(painter, QRectF(row.left() + 6, row.top(), 14, row.height()), rowSymbol(item.section), 10,
                        qColor(selected ? Tint{NamedColor::blue} : Tint{NamedColor::secondary}, pal));
             const QRectF textBox = rowTextBox(item);
-            painter.setFont(selectedRowFont);
-            painter.setPen(qColor(selected ? NamedColor::primary : NamedColor::secondary, pal));
-            painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             fitText(painter, rowMetrics, toQString(rowTitle(item.section, item.index)),
-                                     textBox.width(),
-                                     item.section == Section::networkName ? TextSource::outside : TextSource::fixed));
+            rows.drawTextLine(painter, rowTitle(item.section, item.index),
+                              makeLook(11, FontWeight::regular, {selected ? NamedColor::primary : NamedColor::secondary}),
+                              textBox, Qt::AlignLeft,
+                              item.section == Section::networkName ? TextSource::outside : TextSource::fixed);
         }
     }
+    fonts_.endPaint();
 }
 
 SidebarFilterView::SidebarFilterView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {

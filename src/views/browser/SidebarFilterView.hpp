@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/browser/SidebarModel.hpp"
+#include "views/browser/TablePainter.hpp"
 
 namespace orvanescope {
 
@@ -76,6 +77,7 @@ private:
     std::vector<std::string> shownNames_;
     std::vector<std::string> shownModes_;
     std::vector<int> shownChannels_;
+    FontCache fonts_;
 };
 
 class SidebarFilterView : public QWidget {
