@@ -1,6 +1,7 @@
 #include "core/inspect/SignalTimeline.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/base/NumberText.hpp"
@@ -112,18 +113,41 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
     trace.opacity = isSelected ? 1.0 : 0.4;
 
     const double window = Seconds(now - startTime).count();
+    // A trace wanders over a few dBm: the y of each level is worked out once,
+    // with the same sums, rather than a division per sample.
+    constexpr int kLevels = 64;
+    std::array<double, kLevels> levelY;
+    int lowest = 0;
+    bool tabled = false;
+    if (!samples.empty()) {
+        const auto [low, high] = std::minmax_element(samples.begin(), samples.end(),
+                                                     [](const SignalSample& a, const SignalSample& b) { return a.rssi < b.rssi; });
+        lowest = low->rssi;
+        tabled = static_cast<long long>(high->rssi) - lowest < kLevels;
+        if (tabled) {
+            for (int k = 0; k <= high->rssi - lowest; ++k) {
+                levelY[static_cast<std::size_t>(k)] = signalScaleY(lowest + k, topMargin, plotHeight);
+            }
+        }
+    }
     const auto pointOf = [&](const SignalSample& sample) {
         const double d = std::max(std::min(plotWidth * Seconds(sample.timestamp - startTime).count() / window,
                                            plotWidth),
                                   0.0);
-        return ChartPoint{leftMargin + d, signalScaleY(sample.rssi, topMargin, plotHeight)};
+        return ChartPoint{leftMargin + d, tabled ? levelY[static_cast<std::size_t>(sample.rssi - lowest)]
+                                                 : signalScaleY(sample.rssi, topMargin, plotHeight)};
     };
+    // Samples further apart than the gap threshold are not joined; compared in
+    // the clock's own ticks, which says the same as comparing the seconds (a
+    // tick count converts exactly, and the threshold is a whole number of
+    // ticks) without a division per sample.
+    constexpr auto joinedAtMost = std::chrono::duration_cast<Clock::duration>(Seconds(gapThresholdSeconds));
+    static_assert(Seconds(joinedAtMost).count() == gapThresholdSeconds);
     // A part runs from a sample to the last before a gap; its length is known
     // before it is built, so it is allocated once.
     for (std::size_t first = 0; first < samples.size();) {
         std::size_t end = first + 1;
-        while (end < samples.size() &&
-               Seconds(samples[end].timestamp - samples[end - 1].timestamp).count() <= gapThresholdSeconds) {
+        while (end < samples.size() && samples[end].timestamp - samples[end - 1].timestamp <= joinedAtMost) {
             ++end;
         }
         // A part of a single sample has nothing to stroke.
