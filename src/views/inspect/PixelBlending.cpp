@@ -63,8 +63,12 @@ inline __m128i rowCoverages(double first, double inner, double last) {
     const __m128d none = _mm_setzero_pd();
     const __m128d whole = _mm_set1_pd(1);
     const auto scaled = [&](__m128d shares) {
-        shares = _mm_min_pd(_mm_max_pd(shares, none), whole);
-        return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(shares, _mm_set1_pd(255)), _mm_set1_pd(0.5)));
+        shares = _mm_mul_pd(_mm_min_pd(_mm_max_pd(shares, none), whole), _mm_set1_pd(255));
+        // Rounded before the half is added, as coverageOf does.
+#if defined(__GNUC__) && defined(__x86_64__)
+        asm("" : "+x"(shares));
+#endif
+        return _mm_cvttpd_epi32(_mm_add_pd(shares, _mm_set1_pd(0.5)));
     };
     return _mm_unpacklo_epi64(scaled(_mm_set_pd(inner, first)), scaled(_mm_set_sd(last)));
 }

@@ -46,8 +46,16 @@ inline double overlap(double low, double high, int cell) {
     return std::max(0.0, std::min(high, cell + 1.0) - std::max(low, static_cast<double>(cell)));
 }
 
+// A share as a coverage of 0 to 255, the product rounded before the half is
+// added: where the code is built for a processor with fused multiply-add (the
+// AVX-512 blender), the compiler may otherwise fuse the two and round once,
+// which can move a coverage by a step from what the same sums give elsewhere.
 inline std::uint32_t coverageOf(double share) {
-    return static_cast<std::uint32_t>(std::clamp(share, 0.0, 1.0) * 255 + 0.5);
+    double scaled = std::clamp(share, 0.0, 1.0) * 255;
+#if defined(__GNUC__) && defined(__x86_64__)
+    asm("" : "+x"(scaled));
+#endif
+    return static_cast<std::uint32_t>(scaled + 0.5);
 }
 
 // One premultiplied colour's paint at every coverage from 0 to 255, worked
