@@ -49,7 +49,7 @@ inline double overlap(double low, double high, int cell) {
 // A share as a coverage of 0 to 255, the product rounded before the half is
 // added: where the code is built for a processor with fused multiply-add (the
 // AVX-512 blender), the compiler may otherwise fuse the two and round once,
-// which can move a coverage by a step from what the same sums give elsewhere.
+// and the pictures would rest on that giving the same steps on every input.
 inline std::uint32_t coverageOf(double share) {
     double scaled = std::clamp(share, 0.0, 1.0) * 255;
 #if defined(__GNUC__) && defined(__x86_64__)
