@@ -106,7 +106,7 @@ struct TabledPaints {
     std::uint32_t color;
     LanePaints operator()(double first, double inner, double last) const {
         const auto entry = [&](double share) {
-            return _mm_cvtsi64_si128(static_cast<long long>(paints.at(coverageOf(share))));
+            return _mm_cvtsi64_si128(static_cast<long long>(paints.at(coverageOfShare(share))));
         };
         const __m128i firstTwo = _mm_unpacklo_epi32(entry(first), entry(inner));
         const __m128i lastTwo =
