@@ -120,8 +120,8 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
     int lowest = 0;
     bool tabled = false;
     if (!samples.empty()) {
-        const auto [low, high] = std::minmax_element(samples.begin(), samples.end(),
-                                                     [](const SignalSample& a, const SignalSample& b) { return a.rssi < b.rssi; });
+        const auto byLevel = [](const SignalSample& a, const SignalSample& b) { return a.rssi < b.rssi; };
+        const auto [low, high] = std::minmax_element(samples.begin(), samples.end(), byLevel);
         lowest = low->rssi;
         tabled = static_cast<long long>(high->rssi) - lowest < kLevels;
         if (tabled) {

@@ -210,7 +210,7 @@ __attribute__((target("avx2"))) inline EightPaint eightPaint(__m256i source, __m
             _mm256_unpackhi_epi8(keep, _mm256_setzero_si256())};
 }
 
-// Pixel i takes lane `lanes[i]` of `paints` (0 first, 1 inside, 2 last, 3 nothing).
+// Pixel i takes lane `lanes[i]` of `paints` (0 first, 1 inside, 2 last).
 __attribute__((target("avx2"))) inline EightPaint pickedPaint(const LanePaints& paints, __m256i lanes) {
     return eightPaint(_mm256_permutevar8x32_epi32(_mm256_broadcastsi128_si256(paints.source), lanes),
                       _mm256_permutevar8x32_epi32(_mm256_broadcastsi128_si256(paints.keep), lanes));
@@ -291,10 +291,11 @@ __attribute__((target("avx2"))) void blendRowsAvx2(std::uint32_t* pixels, qsizet
 }
 
 #define ORVANESCOPE_BLEND_AVX512 1
-// Sixteen pixels at a time where the processor has AVX-512 (BW and VL): a
-// trace's level run of a dozen or two pixels is one or two of them a row,
-// and masked loads and stores leave the pixels past its end untouched, so a
-// row needs no padding and no tail arrangement of its own.
+// Sixteen pixels at a time where the processor has AVX-512 (F, BW and VL): a
+// trace's level run of a dozen or two pixels is one or two of them a row
+// instead of two or three eights, and masked loads and stores leave the
+// pixels past its end untouched, so a row needs no padding and no tail
+// arrangement of its own.
 #define ORVANESCOPE_TARGET_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
 
 struct SixteenPaint {
@@ -309,7 +310,7 @@ ORVANESCOPE_TARGET_AVX512 inline __m512i pickedLanes(__m128i four, __m512i lanes
     return _mm512_maskz_permutexvar_epi32(0xffff, lanes, _mm512_maskz_broadcast_i32x4(0xffff, four));
 }
 
-// Pixel i takes lane `lanes[i]` of `paints` (0 first, 1 inside, 2 last, 3 nothing).
+// Pixel i takes lane `lanes[i]` of `paints` (0 first, 1 inside, 2 last).
 ORVANESCOPE_TARGET_AVX512 inline SixteenPaint sixteenPaint(const LanePaints& paints, __m512i lanes) {
     const __m512i keep = pickedLanes(paints.keep, lanes);
     return {pickedLanes(paints.source, lanes),
@@ -323,22 +324,24 @@ ORVANESCOPE_TARGET_AVX512 inline __m512i scaledLanes16(__m512i lanes, __m512i fa
 }
 
 // The pixels of `mask` among the sixteen from `pixels` on.
-ORVANESCOPE_TARGET_AVX512 inline void blendSixteen(std::uint32_t* pixels, __mmask16 mask, const SixteenPaint& paint) {
+ORVANESCOPE_TARGET_AVX512 inline void blendSixteen(std::uint32_t* pixels, __mmask16 mask,
+                                                   const SixteenPaint& paint) {
     const __m512i dest = _mm512_maskz_loadu_epi32(mask, pixels);
     const __m512i low = scaledLanes16(_mm512_unpacklo_epi8(dest, _mm512_setzero_si512()), paint.keepLow);
     const __m512i high = scaledLanes16(_mm512_unpackhi_epi8(dest, _mm512_setzero_si512()), paint.keepHigh);
     _mm512_mask_storeu_epi32(pixels, mask, _mm512_add_epi8(_mm512_packus_epi16(low, high), paint.source));
 }
 
-// The lanes of sixteen pixels of a row of `columns`, the first at `offset`.
+// The lanes of sixteen pixels of a row of `columns`, the first at `offset`;
+// those past the row's end are masked off, whatever lane they take.
 ORVANESCOPE_TARGET_AVX512 inline __m512i rowLanes(int offset, int columns) {
     const __m512i index = _mm512_add_epi32(_mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
                                            _mm512_set1_epi32(offset));
-    const __m512i last = _mm512_set1_epi32(columns - 1);
     __m512i lanes = _mm512_set1_epi32(1);
-    lanes = _mm512_mask_mov_epi32(lanes, _mm512_cmpeq_epi32_mask(index, _mm512_setzero_si512()), _mm512_setzero_si512());
-    lanes = _mm512_mask_mov_epi32(lanes, _mm512_cmpeq_epi32_mask(index, last), _mm512_set1_epi32(2));
-    return _mm512_mask_mov_epi32(lanes, _mm512_cmpgt_epi32_mask(index, last), _mm512_set1_epi32(3));
+    lanes = _mm512_mask_mov_epi32(lanes, _mm512_cmpeq_epi32_mask(index, _mm512_setzero_si512()),
+                                  _mm512_setzero_si512());
+    return _mm512_mask_mov_epi32(lanes, _mm512_cmpeq_epi32_mask(index, _mm512_set1_epi32(columns - 1)),
+                                 _mm512_set1_epi32(2));
 }
 
 // blendRows for rows of more than four pixels, sixteen at a time: the lanes
@@ -378,6 +381,9 @@ bool hasAvx2() {
 #endif
 }
 
+namespace {
+
+// Whether the processor runs the AVX-512 instructions the rectangles' rows take.
 bool hasAvx512() {
 #if defined(__GNUC__) && defined(__x86_64__)
     static const bool has = [] {
@@ -390,6 +396,8 @@ bool hasAvx512() {
     return false;
 #endif
 }
+
+}  // namespace
 
 RectBlender::RectBlender(QImage& image)
     : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()), height_(image.height()) {}
@@ -484,10 +492,10 @@ template <Lanes Width, class Paints>
     constexpr bool Wide = Width != Lanes::four;
     const int columns = lastColumn - firstColumn + 1;
     // Sixteen at a time, rows are masked to their length and need no padding.
-    const int padded = columns <= 4                               ? 4
-                       : Width == Lanes::sixteen                  ? columns
-                       : Wide                                     ? (columns + 7) / 8 * 8
-                                                                  : (columns + 3) / 4 * 4;
+    const int padded = columns <= 4 ? 4
+                       : Width == Lanes::sixteen ? columns
+                       : Wide ? (columns + 7) / 8 * 8
+                              : (columns + 3) / 4 * 4;
     if (firstColumn + padded <= width) {
         const int rows = lastRow - firstRow + 1;
         // The rows covered to `share` of their height.
