@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/base/NumberText.hpp"
 #include "core/inspect/SignalScale.hpp"
@@ -104,10 +105,13 @@ void visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint
     }
 }
 
-SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint startTime, TimePoint now,
-                           double leftMargin, double topMargin, double plotWidth, double plotHeight,
-                           const Color& color, bool isSelected) {
-    SignalTrace trace;
+namespace {
+
+// drawSignalPath into `trace`, whose parts may hold the emptied lists of a
+// trace drawn before: their memory is used again.
+void drawSignalPathInto(SignalTrace& trace, const std::vector<SignalSample>& samples, TimePoint startTime,
+                        TimePoint now, double leftMargin, double topMargin, double plotWidth, double plotHeight,
+                        const Color& color, bool isSelected) {
     trace.color = color;
     trace.lineWidth = isSelected ? 2.5 : 1.2;
     trace.opacity = isSelected ? 1.0 : 0.4;
@@ -144,7 +148,9 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
     constexpr auto joinedAtMost = std::chrono::duration_cast<Clock::duration>(Seconds(gapThresholdSeconds));
     static_assert(Seconds(joinedAtMost).count() == gapThresholdSeconds);
     // A part runs from a sample to the last before a gap; its length is known
-    // before it is built, so it is allocated once.
+    // before it is built, so it is allocated once (or not at all, where a
+    // spare list holds enough).
+    std::size_t parts = 0;
     for (std::size_t first = 0; first < samples.size();) {
         std::size_t end = first + 1;
         while (end < samples.size() && samples[end].timestamp - samples[end - 1].timestamp <= joinedAtMost) {
@@ -152,7 +158,9 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
         }
         // A part of a single sample has nothing to stroke.
         if (end - first >= 2) {
-            std::vector<ChartPoint> part;
+            if (parts == trace.parts.size()) trace.parts.emplace_back();
+            std::vector<ChartPoint>& part = trace.parts[parts++];
+            part.clear();
             part.reserve(2 * (end - first) - 1);
             part.push_back(pointOf(samples[first]));
             for (std::size_t i = first + 1; i < end; ++i) {
@@ -160,10 +168,20 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
                 part.push_back({point.x, part.back().y});
                 part.push_back(point);
             }
-            trace.parts.push_back(std::move(part));
         }
         first = end;
     }
+    trace.parts.resize(parts);
+}
+
+}  // namespace
+
+SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint startTime, TimePoint now,
+                           double leftMargin, double topMargin, double plotWidth, double plotHeight,
+                           const Color& color, bool isSelected) {
+    SignalTrace trace;
+    drawSignalPathInto(trace, samples, startTime, now, leftMargin, topMargin, plotWidth, plotHeight, color,
+                       isSelected);
     return trace;
 }
 
@@ -230,6 +248,7 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
     const TimelineGeometry& g = chart.geometry;
     const TimePoint startTime = now - std::chrono::duration_cast<Clock::duration>(Seconds(windowSeconds));
     std::vector<SignalSample> samples;
+    std::vector<std::vector<ChartPoint>> spareParts;
     chart.marks.reserve(accessPoints.size());
     for (std::size_t i = 0; i < accessPoints.size(); ++i) {
         const WiFiAccessPoint& ap = accessPoints[i];
@@ -251,9 +270,10 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
                                         g.y(samples.front().rssi)};
             mark.dotDiameter = mark.isSelected ? 6 : 4;
         } else {
-            mark.trace = drawSignalPath(samples, startTime, now, TimelineGeometry::leftMargin,
-                                        TimelineGeometry::topMargin, g.plotWidth, g.plotHeight, mark.color,
-                                        mark.isSelected);
+            mark.trace.emplace();
+            mark.trace->parts = std::move(spareParts);
+            drawSignalPathInto(*mark.trace, samples, startTime, now, TimelineGeometry::leftMargin,
+                               TimelineGeometry::topMargin, g.plotWidth, g.plotHeight, mark.color, mark.isSelected);
             TraceEndLabel label;
             label.center = {TimelineGeometry::leftMargin + g.plotWidth + 44, g.y(samples.back().rssi)};
             label.name = ap.displaySSID();
@@ -262,6 +282,11 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
             mark.endLabel = std::move(label);
         }
         if (made) made(mark);
+        // Parts the painter emptied are used again for the next trace.
+        if (mark.trace && std::all_of(mark.trace->parts.begin(), mark.trace->parts.end(),
+                                      [](const std::vector<ChartPoint>& part) { return part.empty(); })) {
+            spareParts = std::exchange(mark.trace->parts, {});
+        }
         chart.marks.push_back(std::move(mark));
     }
     stackEndLabels(chart, metrics);
