@@ -9,6 +9,7 @@
 #include "core/state/RFAssessment.hpp"
 #include "core/state/Selection.hpp"
 #include "core/state/SidebarCounts.hpp"
+#include "SurveyFixture.hpp"
 
 namespace orvanescope {
 namespace {
@@ -68,6 +69,13 @@ void BM_Groups(benchmark::State& state) {
 }
 BENCHMARK(BM_Groups)->Unit(benchmark::kMicrosecond);
 
+// The groups of a survey, nearly one per access point.
+void BM_GroupsOfSurvey(benchmark::State& state) {
+    const auto list = bench::surveyRecords(static_cast<std::size_t>(state.range(0)), 1, Clock::now());
+    for (auto _ : state) benchmark::DoNotOptimize(groupNetworks(list, {}));
+}
+BENCHMARK(BM_GroupsOfSurvey)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 void BM_SidebarCounts(benchmark::State& state) {
     const auto& order = LocalizedStandardOrder::userDefault();
     for (auto _ : state) {
@@ -77,6 +85,25 @@ void BM_SidebarCounts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SidebarCounts)->Unit(benchmark::kMicrosecond);
+
+// The two text count lists of a survey (nearly every name distinct): `/0` collates every text afresh, `/1`
+// as the window counts, with the keys of the previous count kept.
+void BM_SidebarCountsOfSurvey(benchmark::State& state) {
+    const auto list = bench::surveyRecords(static_cast<std::size_t>(state.range(0)), 1, Clock::now());
+    const auto& order = LocalizedStandardOrder::userDefault();
+    SortKeyCache names(order);
+    SortKeyCache modes(order);
+    for (auto _ : state) {
+        if (state.range(1) != 0) {
+            benchmark::DoNotOptimize(sidebarNetworkNamesWithCounts(list, names));
+            benchmark::DoNotOptimize(sidebarModesWithCounts(list, modes));
+        } else {
+            benchmark::DoNotOptimize(sidebarNetworkNamesWithCounts(list, order));
+            benchmark::DoNotOptimize(sidebarModesWithCounts(list, order));
+        }
+    }
+}
+BENCHMARK(BM_SidebarCountsOfSurvey)->ArgsProduct({{1000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_Assessment(benchmark::State& state) {
     const auto& list = floor1000();

@@ -100,9 +100,14 @@ struct FiveMinuteView {
         view.windowPicker()->setCurrentIndex(2);
         emit view.windowPicker()->activated(2);
         QCoreApplication::processEvents();
+        // In device pixels, so that at a ratio of 2 (QT_SCALE_FACTOR=2) the
+        // kept picture is the chart's own, not a scaled copy of it.
+        const qreal ratio = view.devicePixelRatioF();
+        image = QImage(QSize(1440, 300) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
     }
     SignalStrengthTimelineView view;
-    QImage image{1440, 300, QImage::Format_ARGB32_Premultiplied};
+    QImage image;
 };
 
 void BM_PaintTimeline(benchmark::State& state) {

@@ -53,6 +53,9 @@ struct OrvanescopeViewModel::DerivedCache {
     std::optional<std::vector<NamedCount>> names;
     std::optional<std::vector<NamedCount>> modes;
     std::optional<std::vector<ChannelCount>> channels;
+    // Kept across changes: most names and modes of one scan are those of the scan before.
+    SortKeyCache nameKeys;
+    SortKeyCache modeKeys;
 };
 
 OrvanescopeViewModel::OrvanescopeViewModel(WiFiScannerService& scanner, LocationPermissionService& location,
@@ -456,12 +459,12 @@ WiFiEnvironmentSnapshot OrvanescopeViewModel::createEnvironmentSnapshot() const 
 }
 
 const std::vector<NamedCount>& OrvanescopeViewModel::sidebarNetworkNamesWithCounts() const {
-    if (!cache_->names) cache_->names = orvanescope::sidebarNetworkNamesWithCounts(currentAccessPoints());
+    if (!cache_->names) cache_->names = orvanescope::sidebarNetworkNamesWithCounts(currentAccessPoints(), cache_->nameKeys);
     return *cache_->names;
 }
 
 const std::vector<NamedCount>& OrvanescopeViewModel::sidebarModesWithCounts() const {
-    if (!cache_->modes) cache_->modes = orvanescope::sidebarModesWithCounts(currentAccessPoints());
+    if (!cache_->modes) cache_->modes = orvanescope::sidebarModesWithCounts(currentAccessPoints(), cache_->modeKeys);
     return *cache_->modes;
 }
 

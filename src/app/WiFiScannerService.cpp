@@ -146,6 +146,13 @@ void WiFiScannerService::setIsScanning(bool scanning) {
 
 void WiFiScannerService::runPass() {
     const InFlightGuard guard(scanInFlight_);
+    {
+        std::vector<MergeRemains> remains;
+        {
+            std::lock_guard lock(pendingMutex_);
+            remains.swap(mergeRemains_);
+        }
+    }
     const bool authorized = location_.authorizationStatus() == LocationAuthorizationStatus::authorizedAlways;
     const TimePoint passTime = Clock::now();
     ScanPassResult result;
@@ -177,8 +184,13 @@ void WiFiScannerService::publish(PassOutcome outcome) {
     emit telemetryChanged();
     ++scanCount_;
     emit scanCountChanged();
+    MergeRemains remains;
     accessPoints_ = mergeAccessPoints(std::move(accessPoints_), std::move(outcome.result.accessPoints),
-                                      outcome.passTime, graceInterval, maxHistory);
+                                      outcome.passTime, graceInterval, maxHistory, remains);
+    {
+        std::lock_guard lock(pendingMutex_);
+        mergeRemains_.push_back(std::move(remains));
+    }
     emit accessPointsChanged();
 }
 

@@ -18,6 +18,7 @@
 #include "core/base/NotificationCenter.hpp"
 #include "core/wifi/AccessPoint.hpp"
 #include "core/wifi/HardwareTelemetry.hpp"
+#include "core/wifi/Merge.hpp"
 #include "core/wifi/ScanPass.hpp"
 #include "core/wifi/WiFiPlatform.hpp"
 
@@ -113,6 +114,9 @@ private:
     // Passes whose results wait for the main thread, oldest first.
     std::mutex pendingMutex_;
     std::deque<PassOutcome> pending_;
+    // What the merges replaced, freed by the worker before its next pass rather than by the main thread
+    // between a publication and its repaint.
+    std::vector<MergeRemains> mergeRemains_;
     NotificationCenter::Token locationObserver_;
     SerialTaskQueue queue_{"orvanescope.scan"};  // last: its thread stops first
 };

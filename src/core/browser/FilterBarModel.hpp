@@ -61,6 +61,8 @@ std::string securityFilterAfterPress(std::string_view securityFilter, std::strin
 struct ChipSegment {
     std::string text;
     TextLook look;
+
+    friend bool operator==(const ChipSegment&, const ChipSegment&) = default;
 };
 struct TelemetryChip {
     enum class Kind { accessPoints, bands, modernGenerations, channels, averageSignal };

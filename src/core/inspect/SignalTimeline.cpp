@@ -1,7 +1,9 @@
 #include "core/inspect/SignalTimeline.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/base/NumberText.hpp"
 #include "core/inspect/SignalScale.hpp"
@@ -103,32 +105,62 @@ void visibleSamples(const SignalHistory& history, TimePoint startTime, TimePoint
     }
 }
 
-SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint startTime, TimePoint now,
-                           double leftMargin, double topMargin, double plotWidth, double plotHeight,
-                           const Color& color, bool isSelected) {
-    SignalTrace trace;
+namespace {
+
+// drawSignalPath into `trace`, whose parts may hold the emptied lists of a
+// trace drawn before: their memory is used again.
+void drawSignalPathInto(SignalTrace& trace, const std::vector<SignalSample>& samples, TimePoint startTime,
+                        TimePoint now, double leftMargin, double topMargin, double plotWidth, double plotHeight,
+                        const Color& color, bool isSelected) {
     trace.color = color;
     trace.lineWidth = isSelected ? 2.5 : 1.2;
     trace.opacity = isSelected ? 1.0 : 0.4;
 
     const double window = Seconds(now - startTime).count();
+    // A trace wanders over a few dBm: the y of each level is worked out once,
+    // with the same sums, rather than a division per sample.
+    constexpr int kLevels = 64;
+    std::array<double, kLevels> levelY;
+    int lowest = 0;
+    bool tabled = false;
+    if (!samples.empty()) {
+        const auto byLevel = [](const SignalSample& a, const SignalSample& b) { return a.rssi < b.rssi; };
+        const auto [low, high] = std::minmax_element(samples.begin(), samples.end(), byLevel);
+        lowest = low->rssi;
+        tabled = static_cast<long long>(high->rssi) - lowest < kLevels;
+        if (tabled) {
+            for (int k = 0; k <= high->rssi - lowest; ++k) {
+                levelY[static_cast<std::size_t>(k)] = signalScaleY(lowest + k, topMargin, plotHeight);
+            }
+        }
+    }
     const auto pointOf = [&](const SignalSample& sample) {
         const double d = std::max(std::min(plotWidth * Seconds(sample.timestamp - startTime).count() / window,
                                            plotWidth),
                                   0.0);
-        return ChartPoint{leftMargin + d, signalScaleY(sample.rssi, topMargin, plotHeight)};
+        return ChartPoint{leftMargin + d, tabled ? levelY[static_cast<std::size_t>(sample.rssi - lowest)]
+                                                 : signalScaleY(sample.rssi, topMargin, plotHeight)};
     };
+    // Samples further apart than the gap threshold are not joined; compared in
+    // the clock's own ticks, which says the same as comparing the seconds (a
+    // tick count converts exactly, and the threshold is a whole number of
+    // ticks) without a division per sample.
+    constexpr auto joinedAtMost = std::chrono::duration_cast<Clock::duration>(Seconds(gapThresholdSeconds));
+    static_assert(Seconds(joinedAtMost).count() == gapThresholdSeconds);
     // A part runs from a sample to the last before a gap; its length is known
-    // before it is built, so it is allocated once.
+    // before it is built, so it is allocated once (or not at all, where a
+    // spare list holds enough).
+    std::size_t parts = 0;
     for (std::size_t first = 0; first < samples.size();) {
         std::size_t end = first + 1;
-        while (end < samples.size() &&
-               Seconds(samples[end].timestamp - samples[end - 1].timestamp).count() <= gapThresholdSeconds) {
+        while (end < samples.size() && samples[end].timestamp - samples[end - 1].timestamp <= joinedAtMost) {
             ++end;
         }
         // A part of a single sample has nothing to stroke.
         if (end - first >= 2) {
-            std::vector<ChartPoint> part;
+            if (parts == trace.parts.size()) trace.parts.emplace_back();
+            std::vector<ChartPoint>& part = trace.parts[parts++];
+            part.clear();
             part.reserve(2 * (end - first) - 1);
             part.push_back(pointOf(samples[first]));
             for (std::size_t i = first + 1; i < end; ++i) {
@@ -136,10 +168,20 @@ SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint s
                 part.push_back({point.x, part.back().y});
                 part.push_back(point);
             }
-            trace.parts.push_back(std::move(part));
         }
         first = end;
     }
+    trace.parts.resize(parts);
+}
+
+}  // namespace
+
+SignalTrace drawSignalPath(const std::vector<SignalSample>& samples, TimePoint startTime, TimePoint now,
+                           double leftMargin, double topMargin, double plotWidth, double plotHeight,
+                           const Color& color, bool isSelected) {
+    SignalTrace trace;
+    drawSignalPathInto(trace, samples, startTime, now, leftMargin, topMargin, plotWidth, plotHeight, color,
+                       isSelected);
     return trace;
 }
 
@@ -206,6 +248,7 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
     const TimelineGeometry& g = chart.geometry;
     const TimePoint startTime = now - std::chrono::duration_cast<Clock::duration>(Seconds(windowSeconds));
     std::vector<SignalSample> samples;
+    std::vector<std::vector<ChartPoint>> spareParts;
     chart.marks.reserve(accessPoints.size());
     for (std::size_t i = 0; i < accessPoints.size(); ++i) {
         const WiFiAccessPoint& ap = accessPoints[i];
@@ -227,9 +270,10 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
                                         g.y(samples.front().rssi)};
             mark.dotDiameter = mark.isSelected ? 6 : 4;
         } else {
-            mark.trace = drawSignalPath(samples, startTime, now, TimelineGeometry::leftMargin,
-                                        TimelineGeometry::topMargin, g.plotWidth, g.plotHeight, mark.color,
-                                        mark.isSelected);
+            mark.trace.emplace();
+            mark.trace->parts = std::move(spareParts);
+            drawSignalPathInto(*mark.trace, samples, startTime, now, TimelineGeometry::leftMargin,
+                               TimelineGeometry::topMargin, g.plotWidth, g.plotHeight, mark.color, mark.isSelected);
             TraceEndLabel label;
             label.center = {TimelineGeometry::leftMargin + g.plotWidth + 44, g.y(samples.back().rssi)};
             label.name = ap.displaySSID();
@@ -238,6 +282,11 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
             mark.endLabel = std::move(label);
         }
         if (made) made(mark);
+        // Parts the painter emptied are used again for the next trace.
+        if (mark.trace && std::all_of(mark.trace->parts.begin(), mark.trace->parts.end(),
+                                      [](const std::vector<ChartPoint>& part) { return part.empty(); })) {
+            spareParts = std::exchange(mark.trace->parts, {});
+        }
         chart.marks.push_back(std::move(mark));
     }
     stackEndLabels(chart, metrics);

@@ -166,8 +166,9 @@ TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
 // The same, each mark handed to `made` as soon as it is made, in list order
 // and before the end labels are stacked: a painter that draws the mark's
 // trace or dot there does so while its points are still in the cache, and
-// may let go of the trace's parts once drawn (the next trace then reuses
-// that memory). A thousand traces are some three megabytes of points.
+// may empty the trace's parts once drawn (each part cleared): their memory
+// is then used again for the next trace, and the mark keeps no parts. A
+// thousand traces are some three megabytes of points.
 TimelineChart timelineChart(const std::vector<WiFiAccessPoint>& accessPoints,
                             const std::optional<std::string>& selectedAPId, TimePoint now, double windowSeconds,
                             double width, double height, const ChartMetrics& metrics,

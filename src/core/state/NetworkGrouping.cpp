@@ -10,6 +10,7 @@ namespace orvanescope {
 
 std::vector<GroupLayout> groupLayout(std::span<const WiFiAccessPoint> accessPoints) {
     std::unordered_map<std::string_view, std::size_t> slotOfKey;
+    slotOfKey.reserve(accessPoints.size());
     std::vector<GroupLayout> groups;
     for (std::size_t i = 0; i < accessPoints.size(); ++i) {
         const std::string_view key = displayName(accessPoints[i]);
@@ -18,38 +19,40 @@ std::vector<GroupLayout> groupLayout(std::span<const WiFiAccessPoint> accessPoin
         groups[it->second].members.push_back(i);
     }
 
+    // Sorted in place rather than through an index, so that comparing two groups reads one place in memory.
     struct Rank {
         int bestSignal;
         std::string sortName;  // NFC form of the key
+        std::size_t group;
     };
     std::vector<Rank> ranks;
     ranks.reserve(groups.size());
-    for (GroupLayout& group : groups) {
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        GroupLayout& group = groups[g];
         std::stable_sort(group.members.begin(), group.members.end(), [&](std::size_t a, std::size_t b) {
             return accessPoints[a].signal > accessPoints[b].signal;
         });
-        ranks.push_back({accessPoints[group.members.front()].signal, nfcNormalized(group.key)});
+        ranks.push_back({accessPoints[group.members.front()].signal, nfcNormalized(group.key), g});
     }
-
-    std::vector<std::size_t> order(groups.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (ranks[a].bestSignal != ranks[b].bestSignal) return ranks[a].bestSignal > ranks[b].bestSignal;
-        if (ranks[a].sortName != ranks[b].sortName) return ranks[a].sortName < ranks[b].sortName;
+    std::sort(ranks.begin(), ranks.end(), [&](const Rank& a, const Rank& b) {
+        if (a.bestSignal != b.bestSignal) return a.bestSignal > b.bestSignal;
+        if (a.sortName != b.sortName) return a.sortName < b.sortName;
         // Distinct keys that are canonically equivalent: keep the order total.
-        return groups[a].key < groups[b].key;
+        return groups[a.group].key < groups[b.group].key;
     });
 
     std::vector<GroupLayout> sorted;
     sorted.reserve(groups.size());
-    for (std::size_t i : order) sorted.push_back(std::move(groups[i]));
+    for (const Rank& rank : ranks) sorted.push_back(std::move(groups[rank.group]));
     return sorted;
 }
 
 std::vector<NetworkGroup> groupNetworks(std::span<const WiFiAccessPoint> accessPoints,
                                         const std::set<std::string>& collapsedGroupIds) {
+    const std::vector<GroupLayout> layouts = groupLayout(accessPoints);
     std::vector<NetworkGroup> groups;
-    for (const GroupLayout& layout : groupLayout(accessPoints)) {
+    groups.reserve(layouts.size());
+    for (const GroupLayout& layout : layouts) {
         NetworkGroup group;
         group.groupKey = std::string(layout.key);
         group.name = group.groupKey;

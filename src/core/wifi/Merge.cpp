@@ -19,6 +19,14 @@ bool isPlaceholderBSSID(std::string_view bssid) {
 std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> existing,
                                                std::vector<WiFiAccessPoint> scanned, TimePoint now,
                                                std::chrono::duration<double> graceInterval, std::size_t maxHistory) {
+    MergeRemains remains;
+    return mergeAccessPoints(std::move(existing), std::move(scanned), now, graceInterval, maxHistory, remains);
+}
+
+std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> existing,
+                                               std::vector<WiFiAccessPoint> scanned, TimePoint now,
+                                               std::chrono::duration<double> graceInterval, std::size_t maxHistory,
+                                               MergeRemains& remains) {
     constexpr std::size_t none = static_cast<std::size_t>(-1);
 
     // The existing records by BSSID, compared without letter case and read from the records, so no key is
@@ -50,8 +58,9 @@ std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> exis
 
         const std::size_t e = index.position(slot);
         if (takenOverBy[e] == none) {
-            record.history = std::move(existing[e].history);
-            record.annotations = std::move(existing[e].annotations);
+            // Swapped, not moved: the scanned record's own history and note stay with the remains.
+            std::swap(record.history, existing[e].history);
+            std::swap(record.annotations, existing[e].annotations);
             takenOverBy[e] = result.size();
         } else {
             // The earlier taker holds the old history with its own new sample last.
@@ -72,6 +81,8 @@ std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> exis
         previous.isCurrentNetwork = false;
         result.push_back(std::move(previous));
     }
+    remains.existing = std::move(existing);
+    remains.scanned = std::move(scanned);
     return result;
 }
 

@@ -23,4 +23,18 @@ std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> exis
                                                std::vector<WiFiAccessPoint> scanned, TimePoint now,
                                                std::chrono::duration<double> graceInterval, std::size_t maxHistory);
 
+// What a merge leaves of its two lists: the records that left and the remains of the ones taken over (their
+// element lists and texts, and the scanned records' own one-sample histories). Freeing them costs about as
+// much as the merge itself, so a caller on a busy thread can have another thread free them.
+struct MergeRemains {
+    std::vector<WiFiAccessPoint> existing;
+    std::vector<WiFiAccessPoint> scanned;
+};
+
+// As above, leaving the remains in `remains` instead of freeing them.
+std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> existing,
+                                               std::vector<WiFiAccessPoint> scanned, TimePoint now,
+                                               std::chrono::duration<double> graceInterval, std::size_t maxHistory,
+                                               MergeRemains& remains);
+
 }  // namespace orvanescope

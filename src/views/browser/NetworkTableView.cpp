@@ -172,6 +172,7 @@ void NetworkTableView::paintEvent(QPaintEvent*) {
                                   accessPointRowCells(*ap, row.kind, layout), rect);
         }
     }
+    fonts_.endPaint();
 }
 
 NetworkTableView::Hit NetworkTableView::hitTest(const QPoint& point) const {

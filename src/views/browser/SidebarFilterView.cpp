@@ -13,6 +13,7 @@
 #include "app/OrvanescopeViewModel.hpp"
 #include "core/base/NumberText.hpp"
 #include "core/browser/CellText.hpp"
+#include "views/browser/TablePainter.hpp"
 #include "views/common/AppVersion.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
@@ -64,14 +65,10 @@ PillContent textContent(std::string text, TextLook look) {
 
 SidebarSectionsView::SidebarSectionsView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    const auto changed = [this] {
-        relayout();
-        update();
-    };
     for (auto signal : {&OrvanescopeViewModel::sidebarNetworkNamesWithCountsChanged,
                         &OrvanescopeViewModel::sidebarModesWithCountsChanged,
                         &OrvanescopeViewModel::sidebarChannelsWithCountsChanged}) {
-        connect(&vm_, signal, this, changed);
+        connect(&vm_, signal, this, &SidebarSectionsView::countsChanged);
     }
     for (auto signal : {&OrvanescopeViewModel::selectedSidebarNetworkNameChanged,
                         &OrvanescopeViewModel::selectedSidebarModeChanged,
@@ -79,6 +76,29 @@ SidebarSectionsView::SidebarSectionsView(OrvanescopeViewModel& vm, QWidget* pare
         connect(&vm_, signal, this, qOverload<>(&QWidget::update));
     }
     relayout();
+    takeShownTitles();
+}
+
+void SidebarSectionsView::countsChanged() {
+    const bool moved = relayout();
+    if (takeShownTitles() || moved) update();
+}
+
+bool SidebarSectionsView::takeShownTitles() {
+    bool changed = false;
+    const auto take = [&changed](auto& shown, const auto& rows, auto titleOf) {
+        const bool same = std::equal(shown.begin(), shown.end(), rows.begin(), rows.end(),
+                                     [&](const auto& title, const auto& row) { return title == titleOf(row); });
+        if (same) return;
+        changed = true;
+        shown.clear();
+        shown.reserve(rows.size());
+        for (const auto& row : rows) shown.push_back(titleOf(row));
+    };
+    take(shownNames_, vm_.sidebarNetworkNamesWithCounts(), [](const NamedCount& row) { return row.name; });
+    take(shownModes_, vm_.sidebarModesWithCounts(), [](const NamedCount& row) { return row.name; });
+    take(shownChannels_, vm_.sidebarChannelsWithCounts(), [](const ChannelCount& row) { return row.channel; });
+    return changed;
 }
 
 std::size_t SidebarSectionsView::rowCount(Section section) const {
@@ -108,30 +128,34 @@ bool SidebarSectionsView::rowSelected(Section section, std::size_t index) const 
     return false;
 }
 
-void SidebarSectionsView::relayout() {
-    items_.clear();
+bool SidebarSectionsView::relayout() {
+    std::vector<Item> items;
+    items.reserve(items_.size());
     double y = kMargin;
     for (std::size_t s = 0; s < kSections.size(); ++s) {
         const Section section = kSections[s];
         if (s > 0) {
             y += kSectionSpacing;
-            items_.push_back({Item::Kind::divider, section, 0, y, 1});
+            items.push_back({Item::Kind::divider, section, 0, y, 1});
             y += 1 + kSectionSpacing;
         }
-        items_.push_back({Item::Kind::header, section, 0, y, kHeaderHeight});
+        items.push_back({Item::Kind::header, section, 0, y, kHeaderHeight});
         y += kHeaderHeight;
         if (expanded_[s]) {
             const std::size_t count = rowCount(section);
             if (count > 0) y += kHeaderToRows;
             for (std::size_t i = 0; i < count; ++i) {
-                items_.push_back({Item::Kind::row, section, i, y, kRowHeight});
+                items.push_back({Item::Kind::row, section, i, y, kRowHeight});
                 y += kRowHeight + (i + 1 < count ? kRowSpacing : 0);
             }
         }
     }
+    if (items == items_ && contentHeight_ == y + kMargin) return false;
+    items_ = std::move(items);
     contentHeight_ = y + kMargin;
     setFixedHeight(static_cast<int>(std::ceil(contentHeight_)));
     updateGeometry();
+    return true;
 }
 
 QSize SidebarSectionsView::sizeHint() const { return {200, static_cast<int>(std::ceil(contentHeight_))}; }
@@ -219,8 +243,8 @@ void SidebarSectionsView::paintEvent(QPaintEvent* event) {
     const TextLook countLook = makeLook(10, FontWeight::regular, {NamedColor::secondary}, true);
     const QFont titleFont = fontFor(titleLook);
     const QFont countFont = fontFor(countLook);
-    const QFont selectedRowFont = rowFont();
-    const QFontMetricsF rowMetrics(selectedRowFont);
+    // The rows' titles are laid out once and drawn again from their layouts, as the table's cells are.
+    TablePainter rows(pal, fonts_);
 
     // Only the items that meet the exposed area.
     auto first = std::upper_bound(items_.begin(), items_.end(), exposed.top(),
@@ -260,14 +284,13 @@ void SidebarSectionsView::paintEvent(QPaintEvent* event) {
             drawSymbol(painter, QRectF(row.left() + 6, row.top(), 14, row.height()), rowSymbol(item.section), 10,
                        qColor(selected ? Tint{NamedColor::blue} : Tint{NamedColor::secondary}, pal));
             const QRectF textBox = rowTextBox(item);
-            painter.setFont(selectedRowFont);
-            painter.setPen(qColor(selected ? NamedColor::primary : NamedColor::secondary, pal));
-            painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             fitText(painter, rowMetrics, toQString(rowTitle(item.section, item.index)),
-                                     textBox.width(),
-                                     item.section == Section::networkName ? TextSource::outside : TextSource::fixed));
+            rows.drawTextLine(painter, rowTitle(item.section, item.index),
+                              makeLook(11, FontWeight::regular, {selected ? NamedColor::primary : NamedColor::secondary}),
+                              textBox, Qt::AlignLeft,
+                              item.section == Section::networkName ? TextSource::outside : TextSource::fixed);
         }
     }
+    fonts_.endPaint();
 }
 
 SidebarFilterView::SidebarFilterView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/browser/SidebarModel.hpp"
+#include "views/browser/TablePainter.hpp"
 
 namespace orvanescope {
 
@@ -39,6 +40,8 @@ public:
         std::size_t index = 0;  // row index within its section
         double top = 0;
         double height = 0;
+
+        friend bool operator==(const Item&, const Item&) = default;
     };
     const std::vector<Item>& items() const { return items_; }
     // The item under a point, if any.
@@ -56,7 +59,12 @@ protected:
 private:
     QRectF rowTextBox(const Item& item) const;
     static QFont rowFont();
-    void relayout();
+    // Whether the items moved.
+    bool relayout();
+    // Relayout and repaint, each only when the counts changed what the sections show.
+    void countsChanged();
+    // Whether the rows' titles differ from those last shown; keeps the new ones.
+    bool takeShownTitles();
     std::size_t rowCount(Section section) const;
     std::string rowTitle(Section section, std::size_t index) const;
     bool rowSelected(Section section, std::size_t index) const;
@@ -65,6 +73,11 @@ private:
     std::array<bool, 3> expanded_{true, true, true};
     std::vector<Item> items_;
     double contentHeight_ = 0;
+    // What the rows showed when the counts last changed: most scans leave it as it was.
+    std::vector<std::string> shownNames_;
+    std::vector<std::string> shownModes_;
+    std::vector<int> shownChannels_;
+    FontCache fonts_;
 };
 
 class SidebarFilterView : public QWidget {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,16 @@ TextSource sourceOf(TableColumn column) {
         case TableColumn::security: return TextSource::outside;
         default: return TextSource::fixed;
     }
+}
+
+// Whether a text drawn from its own one-line layout looks exactly as QPainter::drawText draws it: drawText
+// turns line breaks and tabs into spaces and counts spaces at the ends of a line in ways a plain layout
+// does not.
+bool drawsAsLaidOut(const QString& text) {
+    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace()) return false;
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c == QChar(0x9C) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
 }
 
 void fillRoundedRect(QPainter& painter, const QRectF& rect, double radius, const QColor& color) {
@@ -75,6 +86,9 @@ std::optional<std::string> cutOutsideText(const TableCell& cell, double width) {
                       cell.content);
 }
 
+FontCache::FontCache() = default;
+FontCache::~FontCache() = default;
+
 const FontCache::Entry& FontCache::entry(const TextLook& look) {
     const Key key{look.size, static_cast<int>(look.weight), look.monospaced, look.italic};
     auto it = entries_.find(key);
@@ -88,16 +102,104 @@ const FontCache::Entry& FontCache::entry(const TextLook& look) {
 const QFont& FontCache::font(const TextLook& look) { return entry(look).font; }
 const QFontMetricsF& FontCache::metrics(const TextLook& look) { return entry(look).metrics; }
 
+FontCache::Laid& FontCache::laid(const std::string& text, const TextLook& look, double width, bool fit,
+                                 Qt::LayoutDirection direction, bool& made) {
+    const Key font{look.size, static_cast<int>(look.weight), look.monospaced, look.italic};
+    auto it = lines_.find(std::string_view(text));
+    if (it == lines_.end()) it = lines_.try_emplace(text).first;
+    std::vector<Laid>& forms = it->second;
+    auto found = std::find_if(forms.begin(), forms.end(), [&](const Laid& form) {
+        return form.font == font && form.width == width && form.fit == fit && form.direction == direction;
+    });
+    made = found == forms.end();
+    Laid& form = made ? forms.emplace_back() : *found;
+    if (made) {
+        form.font = font;
+        form.width = width;
+        form.fit = fit;
+        form.direction = direction;
+    }
+    if (form.lastPaint != paint_) {
+        form.lastPaint = paint_;
+        ++usedThisPaint_;
+    }
+    return form;
+}
+
+const FontCache::Line& FontCache::line(QPainter& painter, const std::string& text, const TextLook& look, double width,
+                                       bool fit) {
+    bool made = false;
+    Line& line = laid(text, look, width, fit, painter.layoutDirection(), made).line;
+    if (!made) return line;
+    line.whole = toQString(text);
+    line.shown = fit ? elideToFit(metrics(look), line.whole, width) : line.whole;
+    line.cut = line.shown != line.whole;
+    // A right-to-left painter mirrors the alignment, which drawText does for itself.
+    if (painter.layoutDirection() == Qt::RightToLeft || !drawsAsLaidOut(line.shown)) return line;
+    // As drawText lays a single line out: the painter's font on its device and direction, no width limit.
+    line.layout = std::make_unique<QTextLayout>(line.shown, painter.font(), painter.device());
+    QTextOption option;
+    option.setTextDirection(painter.layoutDirection());
+    option.setAlignment(Qt::AlignLeft);
+    line.layout->setTextOption(option);
+    line.layout->setCacheEnabled(true);
+    line.layout->beginLayout();
+    QTextLine laidLine = line.layout->createLine();
+    laidLine.setLineWidth(0x01000000);
+    laidLine.setPosition(QPointF(0, 0));
+    line.layout->endLayout();
+    line.height = laidLine.ascent() + laidLine.descent();
+    line.naturalWidth = laidLine.naturalTextWidth();
+    line.advance = laidLine.horizontalAdvance();
+    return line;
+}
+
+double FontCache::advance(const std::string& text, const TextLook& look) {
+    bool made = false;
+    Line& line = laid(text, look, -1, false, Qt::LeftToRight, made).line;
+    if (made) line.advance = metrics(look).horizontalAdvance(toQString(text));
+    return line.advance;
+}
+
+void FontCache::endPaint() {
+    // Room for the texts of a few views; past that only the ones this paint used stay.
+    if (lines_.size() > 4 * usedThisPaint_ + 256) {
+        for (auto it = lines_.begin(); it != lines_.end();) {
+            std::erase_if(it->second, [this](const Laid& form) { return form.lastPaint != paint_; });
+            it = it->second.empty() ? lines_.erase(it) : std::next(it);
+        }
+    }
+    ++paint_;
+    usedThisPaint_ = 0;
+}
+
 void TablePainter::drawTextLine(QPainter& painter, const std::string& text, const TextLook& look, const QRectF& rect,
                                 Qt::Alignment alignment, TextSource source) {
     if (text.empty() || rect.width() <= 0) return;
-    const QFontMetricsF& metrics = fonts_.metrics(look);
-    QString shown = toQString(text);
-    if (look.oneLine) shown = fitText(painter, metrics, shown, rect.width(), source);
     painter.setFont(fonts_.font(look));
     painter.setPen(qColor(look.color, palette_));
-    // drawText never interprets markup, so outside text stays plain.
-    painter.drawText(rect, static_cast<int>(alignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    const FontCache::Line& line = fonts_.line(painter, text, look, rect.width(), look.oneLine);
+    if (line.cut) reportElision(dynamic_cast<const QWidget*>(painter.device()), line.whole, source);
+    const int flags = static_cast<int>(alignment | Qt::AlignVCenter | Qt::TextSingleLine);
+    if (!line.layout) {
+        // drawText never interprets markup, so outside text stays plain.
+        painter.drawText(rect, flags, line.shown);
+        return;
+    }
+    // Placed and clipped as drawText places a single line in `rect`.
+    const auto offset = [&](double width) {
+        if (alignment & Qt::AlignRight) return rect.width() - width;
+        if (alignment & Qt::AlignHCenter) return (rect.width() - width) / 2;
+        return 0.0;
+    };
+    const double top = rect.top() + (rect.height() - line.height) / 2;
+    const bool clip = !rect.contains(QRectF(rect.left() + offset(line.naturalWidth), top, line.naturalWidth, line.height));
+    if (clip) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    line.layout->lineAt(0).draw(&painter, QPointF(rect.left() + offset(line.advance), top));
+    if (clip) painter.restore();
 }
 
 void TablePainter::paintHeader(QPainter& painter, const TableColumnLayout& layout, double top, double width) {
@@ -126,10 +228,16 @@ void TablePainter::paintRow(QPainter& painter, const TableColumnLayout& layout, 
 }
 
 void TablePainter::paintCell(QPainter& painter, const TableCell& cell, const QRectF& rect) {
+    // A text cell, the most common kind, clips itself to its frame where it has to (drawTextLine), inside
+    // the clip the other kinds get.
+    if (const auto* text = std::get_if<TextCell>(&cell.content)) {
+        paintText(painter, *text, cell.alignment, sourceOf(cell.column), rect);
+        return;
+    }
     painter.save();
     painter.setClipRect(rect.adjusted(0, -3, 0, 3));
     std::visit(Overloaded{
-                   [&](const TextCell& text) { paintText(painter, text, cell.alignment, sourceOf(cell.column), rect); },
+                   [&](const TextCell&) {},
                    [&](const NameCell& name) { paintName(painter, name, rect); },
                    [&](const SymbolCell& symbol) {
                        const double extent = symbolExtent(symbol.symbol.size);
@@ -163,9 +271,8 @@ void TablePainter::paintName(QPainter& painter, const NameCell& cell, const QRec
     }
     const double lockExtent = cell.lock ? symbolExtent(cell.lock->size) : 0;
     const double lockRoom = cell.lock ? lockExtent + NameCell::kSpacing : 0;
-    const QFontMetricsF& metrics = fonts_.metrics(cell.look);
     const double available = std::max(0.0, rect.right() - x - lockRoom);
-    const double textWidth = std::min(available, metrics.horizontalAdvance(toQString(cell.text)));
+    const double textWidth = std::min(available, fonts_.advance(cell.text, cell.look));
     drawTextLine(painter, cell.text, cell.look, QRectF(x, rect.top(), available, rect.height()), Qt::AlignLeft,
                  TextSource::outside);
     if (cell.lock) {
@@ -188,8 +295,8 @@ void TablePainter::paintSignal(QPainter& painter, const SignalPill& pill, const 
     const TextLook look = lookOf(11, FontWeight::regular, true, {NamedColor::primary});
     // The frame holds the widest value whole ("-100 dBm" is 52.8 wide in a 0.6 em monospace), so
     // every row's bar starts at one x.
-    const double valueWidth =
-        std::max(SignalPill::kValueWidth, std::ceil(fonts_.metrics(look).horizontalAdvance(QStringLiteral("-100 dBm"))));
+    static const std::string widest = "-100 dBm";
+    const double valueWidth = std::max(SignalPill::kValueWidth, std::ceil(fonts_.advance(widest, look)));
     drawTextLine(painter, pill.text, look, QRectF(rect.left(), rect.top(), valueWidth, rect.height()), Qt::AlignRight);
     const double x = rect.left() + valueWidth + SignalPill::kSpacing;
     const double y = rect.center().y() - SignalPill::kBarHeight / 2;

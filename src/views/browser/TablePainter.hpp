@@ -7,11 +7,16 @@
 #include <QFontMetricsF>
 #include <QPalette>
 #include <QRectF>
+#include <QString>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "core/browser/TableCells.hpp"
@@ -19,6 +24,7 @@
 #include "views/common/TextFit.hpp"
 
 class QPainter;
+class QTextLayout;
 
 namespace orvanescope {
 
@@ -31,11 +37,38 @@ struct TableMetrics {
     static double rowHeight(TableRowKind kind) { return kContentHeight + 2 * (kind == TableRowKind::group ? 3.5 : 3); }
 };
 
-// Fonts and their metrics by text look, made once per look.
+// Fonts and their metrics by text look, made once per look, and the cells' texts as last laid out: shaping
+// and eliding are most of what a table paint costs, and few of the texts in view change from one paint to
+// the next.
 class FontCache {
 public:
+    FontCache();
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
     const QFont& font(const TextLook& look);
     const QFontMetricsF& metrics(const TextLook& look);
+
+    // A text in one line of a look's font, as a frame `width` wide shows it: cut with "…" to fit when
+    // `fit`, laid out once and drawn again from the layout while the text, font and width stay.
+    struct Line {
+        QString whole;
+        QString shown;
+        bool cut = false;
+        // Null when the text needs what only QPainter::drawText does with it (line breaks, tabs, spaces
+        // at an end, a right-to-left painter): then it is drawn from `shown` as before.
+        std::unique_ptr<QTextLayout> layout;
+        double height = 0;        // ascent plus descent
+        double naturalWidth = 0;  // the ink's width, for the clip
+        double advance = 0;       // the line's advance, for the alignment
+    };
+    const Line& line(QPainter& painter, const std::string& text, const TextLook& look, double width, bool fit);
+    // The width of the whole text in the look's font.
+    double advance(const std::string& text, const TextLook& look);
+
+    // Call after every paint: texts that no paint asked for lately are let go.
+    void endPaint();
 
 private:
     using Key = std::tuple<double, int, bool, bool>;
@@ -45,6 +78,24 @@ private:
     };
     const Entry& entry(const TextLook& look);
     std::map<Key, Entry> entries_;
+
+    struct Laid {
+        Key font;
+        double width = 0;  // negative for a bare measure
+        bool fit = false;
+        Qt::LayoutDirection direction = Qt::LeftToRight;  // the painter's, which the layout follows
+        Line line;
+        unsigned lastPaint = 0;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    Laid& laid(const std::string& text, const TextLook& look, double width, bool fit, Qt::LayoutDirection direction,
+               bool& made);
+    std::unordered_map<std::string, std::vector<Laid>, TextHash, std::equal_to<>> lines_;
+    unsigned paint_ = 1;
+    std::size_t usedThisPaint_ = 0;
 };
 
 // The whole text of an outside value that a painted cell `width` wide cuts; none when it fits.
@@ -60,6 +111,10 @@ public:
     // One row: background, colour bar, then every cell in its column.
     void paintRow(QPainter& painter, const TableColumnLayout& layout, const RowLook& look,
                   const std::vector<TableCell>& cells, const QRectF& rowRect);
+    // One line of text in `rect`, vertically centred, as QPainter::drawText draws it; cut with "…" to the
+    // width when the look is one-line (the cut told to the elision observer).
+    void drawTextLine(QPainter& painter, const std::string& text, const TextLook& look, const QRectF& rect,
+                      Qt::Alignment alignment, TextSource source = TextSource::fixed);
 
 private:
     void paintCell(QPainter& painter, const TableCell& cell, const QRectF& rect);
@@ -70,8 +125,6 @@ private:
     void paintSignal(QPainter& painter, const SignalPill& pill, const QRectF& rect);
     void paintSNR(QPainter& painter, const SNRBadge& badge, const QRectF& rect);
     void paintUtilization(QPainter& painter, const UtilizationBadge& badge, const QRectF& rect);
-    void drawTextLine(QPainter& painter, const std::string& text, const TextLook& look, const QRectF& rect,
-                      Qt::Alignment alignment, TextSource source = TextSource::fixed);
 
     const QPalette& palette_;
     FontCache& fonts_;

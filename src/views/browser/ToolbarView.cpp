@@ -3,6 +3,9 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
+#include <utility>
+#include <vector>
+
 #include "app/OrvanescopeViewModel.hpp"
 #include "app/WiFiScannerService.hpp"
 #include "core/base/NotificationCenter.hpp"
@@ -162,20 +165,30 @@ void ToolbarView::refreshTelemetry() {
     PillContent link = textContent(orvanescope::linkText(telemetry), makeLook(12, FontWeight::semibold, {NamedColor::primary}));
     link.source = TextSource::outside;
     link_->setContent(std::move(link));
-    for (PillButton* old : telemetryBadges()) delete old;
-    auto* badges = static_cast<QHBoxLayout*>(badgeRow_->layout());
+    // The badges of the previous telemetry are kept and given the new texts: a tick that changes none of them
+    // lays out and repaints nothing.
+    std::vector<std::pair<PillContent, PillStyle>> wanted;
     for (const std::string& text : telemetryBadgeTexts(telemetry)) {
-        auto* badge = new PillButton(textContent(text, makeLook(10, FontWeight::medium, {NamedColor::primary}, true)),
-                                     PillStyle{Tint{NamedColor::controlBackground}, std::nullopt, 5, 1.5, 3, false, false},
-                                     badgeRow_);
-        badge->setInteractive(false);
-        badges->addWidget(badge);
+        wanted.emplace_back(textContent(text, makeLook(10, FontWeight::medium, {NamedColor::primary}, true)),
+                            PillStyle{Tint{NamedColor::controlBackground}, std::nullopt, 5, 1.5, 3, false, false});
     }
     if (const auto generation = generationChipText(telemetry.standard); generation && showsGenerationChip(telemetry)) {
-        auto* chip = new PillButton(textContent(*generation, makeLook(10, FontWeight::bold, {NamedColor::white})),
-                                    PillStyle{Tint{NamedColor::blue}, std::nullopt, 6, 1.5, 0, true, false}, badgeRow_);
-        chip->setInteractive(false);
-        badges->addWidget(chip);
+        wanted.emplace_back(textContent(*generation, makeLook(10, FontWeight::bold, {NamedColor::white})),
+                            PillStyle{Tint{NamedColor::blue}, std::nullopt, 6, 1.5, 0, true, false});
+    }
+    const QList<PillButton*> existing = telemetryBadges();
+    for (qsizetype i = static_cast<qsizetype>(wanted.size()); i < existing.size(); ++i) delete existing[i];
+    auto* badges = static_cast<QHBoxLayout*>(badgeRow_->layout());
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        auto& [content, style] = wanted[i];
+        if (const auto index = static_cast<qsizetype>(i); index < existing.size()) {
+            existing[index]->setPillStyle(style);
+            existing[index]->setContent(std::move(content));
+            continue;
+        }
+        auto* badge = new PillButton(std::move(content), style, badgeRow_);
+        badge->setInteractive(false);
+        badges->addWidget(badge);
     }
 }
 

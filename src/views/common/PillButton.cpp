@@ -26,11 +26,15 @@ PillButton::PillButton(PillContent content, PillStyle style, QWidget* parent) : 
 }
 
 void PillButton::setContent(PillContent content) {
-    content_ = std::move(content);
-    // Only outside text may be squeezed below the natural width.
+    // Only outside text may be squeezed below the natural width. Set on every call, as a size policy set
+    // in between is replaced; an unchanged policy costs nothing.
     QSizePolicy policy = sizePolicy();
-    policy.setHorizontalPolicy(content_.source == TextSource::outside ? QSizePolicy::Preferred : QSizePolicy::Minimum);
+    policy.setHorizontalPolicy(content.source == TextSource::outside ? QSizePolicy::Preferred : QSizePolicy::Minimum);
     setSizePolicy(policy);
+    if (hasContent_ && content == content_) return;
+    hasContent_ = true;
+    content_ = std::move(content);
+    contentSize_.reset();
     syncToolTip();
     updateGeometry();
     update();
@@ -47,6 +51,7 @@ void PillButton::syncToolTip() {
 }
 
 void PillButton::setPillStyle(PillStyle style) {
+    if (style == style_) return;
     style_ = style;
     updateGeometry();
     update();
@@ -67,6 +72,7 @@ QString PillButton::plainText() const {
 }
 
 QSizeF PillButton::contentSize() const {
+    if (contentSize_) return *contentSize_;
     double width = 0;
     double height = 0;
     int elements = 0;
@@ -94,7 +100,8 @@ QSizeF PillButton::contentSize() const {
         ++elements;
     }
     if (elements > 1) width += content_.spacing * (elements - 1);
-    return {width, height};
+    contentSize_ = QSizeF(width, height);
+    return *contentSize_;
 }
 
 QSize PillButton::sizeHint() const {

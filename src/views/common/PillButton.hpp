@@ -23,6 +23,8 @@ struct PillContent {
     std::optional<Symbol> trailingSymbol;
     double spacing = 4;  // between every two elements
     TextSource source = TextSource::fixed;  // where the text runs come from
+
+    friend bool operator==(const PillContent&, const PillContent&) = default;
 };
 
 struct PillStyle {
@@ -35,6 +37,8 @@ struct PillStyle {
     // Content starts at the leading margin and a trailing symbol sits at the
     // trailing edge (a menu strip); otherwise the content is centred.
     bool spread = false;
+
+    friend bool operator==(const PillStyle&, const PillStyle&) = default;
 };
 
 class PillButton : public QAbstractButton {
@@ -43,6 +47,7 @@ public:
     explicit PillButton(QWidget* parent = nullptr);
     PillButton(PillContent content, PillStyle style, QWidget* parent = nullptr);
 
+    // Setting what the pill already has changes nothing: no new size, no repaint.
     void setContent(PillContent content);
     void setPillStyle(PillStyle style);
     const PillContent& content() const { return content_; }
@@ -66,6 +71,9 @@ private:
     void syncToolTip();
     PillContent content_;
     PillStyle style_;
+    bool hasContent_ = false;
+    // Measured once per content: layouts ask for the size hint many times between changes.
+    mutable std::optional<QSizeF> contentSize_;
 };
 
 }  // namespace orvanescope

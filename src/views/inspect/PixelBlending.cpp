@@ -63,8 +63,12 @@ inline __m128i rowCoverages(double first, double inner, double last) {
     const __m128d none = _mm_setzero_pd();
     const __m128d whole = _mm_set1_pd(1);
     const auto scaled = [&](__m128d shares) {
-        shares = _mm_min_pd(_mm_max_pd(shares, none), whole);
-        return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(shares, _mm_set1_pd(255)), _mm_set1_pd(0.5)));
+        shares = _mm_mul_pd(_mm_min_pd(_mm_max_pd(shares, none), whole), _mm_set1_pd(255));
+        // Rounded before the half is added, as coverageOf does.
+#if defined(__GNUC__) && defined(__x86_64__)
+        asm("" : "+x"(shares));
+#endif
+        return _mm_cvttpd_epi32(_mm_add_pd(shares, _mm_set1_pd(0.5)));
     };
     return _mm_unpacklo_epi64(scaled(_mm_set_pd(inner, first)), scaled(_mm_set_sd(last)));
 }
@@ -102,7 +106,7 @@ struct TabledPaints {
     std::uint32_t color;
     LanePaints operator()(double first, double inner, double last) const {
         const auto entry = [&](double share) {
-            return _mm_cvtsi64_si128(static_cast<long long>(paints.at(coverageOf(share))));
+            return _mm_cvtsi64_si128(static_cast<long long>(paints.at(coverageOfShare(share))));
         };
         const __m128i firstTwo = _mm_unpacklo_epi32(entry(first), entry(inner));
         const __m128i lastTwo =
@@ -206,7 +210,7 @@ __attribute__((target("avx2"))) inline EightPaint eightPaint(__m256i source, __m
             _mm256_unpackhi_epi8(keep, _mm256_setzero_si256())};
 }
 
-// Pixel i takes lane `lanes[i]` of `paints` (0 first, 1 inside, 2 last, 3 nothing).
+// Pixel i takes lane `lanes[i]` of `paints` (0 first, 1 inside, 2 last).
 __attribute__((target("avx2"))) inline EightPaint pickedPaint(const LanePaints& paints, __m256i lanes) {
     return eightPaint(_mm256_permutevar8x32_epi32(_mm256_broadcastsi128_si256(paints.source), lanes),
                       _mm256_permutevar8x32_epi32(_mm256_broadcastsi128_si256(paints.keep), lanes));
@@ -286,6 +290,80 @@ __attribute__((target("avx2"))) void blendRowsAvx2(std::uint32_t* pixels, qsizet
     blendRow(pixels + (rows - 1) * rowStep, columns, rowPaint(last, columns));
 }
 
+#define ORVANESCOPE_BLEND_AVX512 1
+// Sixteen pixels at a time where the processor has AVX-512 (F, BW and VL): a
+// trace's level run of a dozen or two pixels is one or two of them a row
+// instead of two or three eights, and masked loads and stores leave the
+// pixels past its end untouched, so a row needs no padding and no tail
+// arrangement of its own.
+#define ORVANESCOPE_TARGET_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+
+struct SixteenPaint {
+    __m512i source;
+    __m512i keepLow;  // per 16-bit lane, in the order _mm512_unpacklo_epi8 gives
+    __m512i keepHigh;
+};
+
+// Each of sixteen lanes takes the lane of `four` that `lanes` names. (The
+// zero-masked forms: GCC 12 warns of the plain ones' undefined start.)
+ORVANESCOPE_TARGET_AVX512 inline __m512i pickedLanes(__m128i four, __m512i lanes) {
+    return _mm512_maskz_permutexvar_epi32(0xffff, lanes, _mm512_maskz_broadcast_i32x4(0xffff, four));
+}
+
+// Pixel i takes lane `lanes[i]` of `paints` (0 first, 1 inside, 2 last).
+ORVANESCOPE_TARGET_AVX512 inline SixteenPaint sixteenPaint(const LanePaints& paints, __m512i lanes) {
+    const __m512i keep = pickedLanes(paints.keep, lanes);
+    return {pickedLanes(paints.source, lanes),
+            _mm512_unpacklo_epi8(keep, _mm512_setzero_si512()), _mm512_unpackhi_epi8(keep, _mm512_setzero_si512())};
+}
+
+ORVANESCOPE_TARGET_AVX512 inline __m512i scaledLanes16(__m512i lanes, __m512i factor) {
+    lanes = _mm512_mullo_epi16(lanes, factor);
+    lanes = _mm512_add_epi16(_mm512_add_epi16(lanes, _mm512_srli_epi16(lanes, 8)), _mm512_set1_epi16(0x80));
+    return _mm512_srli_epi16(lanes, 8);
+}
+
+// The pixels of `mask` among the sixteen from `pixels` on.
+ORVANESCOPE_TARGET_AVX512 inline void blendSixteen(std::uint32_t* pixels, __mmask16 mask,
+                                                   const SixteenPaint& paint) {
+    const __m512i dest = _mm512_maskz_loadu_epi32(mask, pixels);
+    const __m512i low = scaledLanes16(_mm512_unpacklo_epi8(dest, _mm512_setzero_si512()), paint.keepLow);
+    const __m512i high = scaledLanes16(_mm512_unpackhi_epi8(dest, _mm512_setzero_si512()), paint.keepHigh);
+    _mm512_mask_storeu_epi32(pixels, mask, _mm512_add_epi8(_mm512_packus_epi16(low, high), paint.source));
+}
+
+// The lanes of sixteen pixels of a row of `columns`, the first at `offset`;
+// those past the row's end are masked off, whatever lane they take.
+ORVANESCOPE_TARGET_AVX512 inline __m512i rowLanes(int offset, int columns) {
+    const __m512i index = _mm512_add_epi32(_mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                                           _mm512_set1_epi32(offset));
+    __m512i lanes = _mm512_set1_epi32(1);
+    lanes = _mm512_mask_mov_epi32(lanes, _mm512_cmpeq_epi32_mask(index, _mm512_setzero_si512()),
+                                  _mm512_setzero_si512());
+    return _mm512_mask_mov_epi32(lanes, _mm512_cmpeq_epi32_mask(index, _mm512_set1_epi32(columns - 1)),
+                                 _mm512_set1_epi32(2));
+}
+
+// blendRows for rows of more than four pixels, sixteen at a time: the lanes
+// of each sixteen are worked out once for all the rows.
+ORVANESCOPE_TARGET_AVX512 inline void blendRowsAvx512(std::uint32_t* pixels, qsizetype rowStep, int columns,
+                                                      int rows, const LanePaints& first, const LanePaints& inside,
+                                                      const LanePaints& last) {
+    for (int offset = 0; offset < columns; offset += 16) {
+        const int count = std::min(16, columns - offset);
+        const __mmask16 mask = static_cast<__mmask16>((1U << count) - 1);
+        const __m512i lanes = rowLanes(offset, columns);
+        std::uint32_t* at = pixels + offset;
+        blendSixteen(at, mask, sixteenPaint(first, lanes));
+        if (rows == 1) continue;
+        if (rows > 2) {
+            const SixteenPaint between = sixteenPaint(inside, lanes);
+            for (int y = 1; y + 1 < rows; ++y) blendSixteen(at + y * rowStep, mask, between);
+        }
+        blendSixteen(at + (rows - 1) * rowStep, mask, sixteenPaint(last, lanes));
+    }
+}
+
 #endif
 #endif
 
@@ -302,6 +380,24 @@ bool hasAvx2() {
     return false;
 #endif
 }
+
+namespace {
+
+// Whether the processor runs the AVX-512 instructions the rectangles' rows take.
+bool hasAvx512() {
+#if defined(__GNUC__) && defined(__x86_64__)
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0 &&
+               __builtin_cpu_supports("avx512vl") != 0;
+    }();
+    return has;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
 
 RectBlender::RectBlender(QImage& image)
     : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()), height_(image.height()) {}
@@ -333,8 +429,12 @@ struct Surface {
     int height;
 };
 
-// RectBlender::blend, rows `Wide` where the processor has AVX2.
-template <bool Wide, class Paints>
+// How many pixels a blend takes at once: four (SSE2), eight (AVX2) or
+// sixteen (AVX-512), as the processor allows.
+enum class Lanes { four, eight, sixteen };
+
+// RectBlender::blend, rows as wide as `Width` allows.
+template <Lanes Width, class Paints>
 [[gnu::always_inline]] inline void blendRect(const Surface& surface, double left, double top, double right,
                                              double bottom, const Paints& paints) {
     const int width = surface.width;
@@ -389,8 +489,13 @@ template <bool Wide, class Paints>
 #if defined(__SSE2__)
     // Each row four pixels at a time, the pixels past the end at coverage 0;
     // where those would leave the row, pixel by pixel below.
+    constexpr bool Wide = Width != Lanes::four;
     const int columns = lastColumn - firstColumn + 1;
-    const int padded = columns <= 4 ? 4 : Wide ? (columns + 7) / 8 * 8 : (columns + 3) / 4 * 4;
+    // Sixteen at a time, rows are masked to their length and need no padding.
+    const int padded = columns <= 4 ? 4
+                       : Width == Lanes::sixteen ? columns
+                       : Wide ? (columns + 7) / 8 * 8
+                              : (columns + 3) / 4 * 4;
     if (firstColumn + padded <= width) {
         const int rows = lastRow - firstRow + 1;
         // The rows covered to `share` of their height.
@@ -399,6 +504,14 @@ template <bool Wide, class Paints>
         const LanePaints bottomPaints = rows > 1 ? paintOf(bottomShare) : topPaints;
         const LanePaints insidePaints = rows > 2 ? paintOf(1) : topPaints;
         const qsizetype rowStep = surface.stride / 4;
+#if defined(ORVANESCOPE_BLEND_AVX512)
+        if constexpr (Width == Lanes::sixteen) {
+            if (columns > 4) {
+                blendRowsAvx512(rowAt(firstRow), rowStep, columns, rows, topPaints, insidePaints, bottomPaints);
+                return;
+            }
+        }
+#endif
 #if defined(ORVANESCOPE_BLEND_AVX2)
         if constexpr (Wide) {
             blendRowsAvx2(rowAt(firstRow), rowStep, columns, rows, topPaints, insidePaints, bottomPaints);
@@ -452,29 +565,56 @@ inline std::uint32_t paintsOf(const CoveragePaints& paints) { return paints.colo
 template <class Colour>
 __attribute__((target("avx2"))) void blendRectWide(const Surface& surface, double left, double top, double right,
                                                    double bottom, const Colour& colour) {
-    blendRect<true>(surface, left, top, right, bottom, paintsOf(colour));
+    blendRect<Lanes::eight>(surface, left, top, right, bottom, paintsOf(colour));
 }
 
 template <class Colour>
 __attribute__((target("avx2"))) void blendRectsWide(const Surface& surface, std::span<const DeviceRect> rects,
                                                     const Colour& colour) {
     const auto paints = paintsOf(colour);
-    for (const DeviceRect& r : rects) blendRect<true>(surface, r.left, r.top, r.right, r.bottom, paints);
+    for (const DeviceRect& r : rects) blendRect<Lanes::eight>(surface, r.left, r.top, r.right, r.bottom, paints);
+}
+#endif
+
+#if defined(ORVANESCOPE_BLEND_AVX512)
+template <class Colour>
+ORVANESCOPE_TARGET_AVX512 void blendRectWidest(const Surface& surface, double left, double top, double right,
+                                               double bottom, const Colour& colour) {
+    blendRect<Lanes::sixteen>(surface, left, top, right, bottom, paintsOf(colour));
+}
+
+template <class Colour>
+ORVANESCOPE_TARGET_AVX512 void blendRectsWidest(const Surface& surface, std::span<const DeviceRect> rects,
+                                                const Colour& colour) {
+    const auto paints = paintsOf(colour);
+    for (const DeviceRect& r : rects) blendRect<Lanes::sixteen>(surface, r.left, r.top, r.right, r.bottom, paints);
 }
 #endif
 
 template <class Colour>
 void blendOn(const Surface& surface, double left, double top, double right, double bottom, const Colour& colour) {
+#if defined(ORVANESCOPE_BLEND_AVX512)
+    if (hasAvx512()) {
+        blendRectWidest(surface, left, top, right, bottom, colour);
+        return;
+    }
+#endif
 #if defined(ORVANESCOPE_BLEND_AVX2)
     if (hasAvx2()) {
         blendRectWide(surface, left, top, right, bottom, colour);
         return;
     }
 #endif
-    blendRect<false>(surface, left, top, right, bottom, paintsOf(colour));
+    blendRect<Lanes::four>(surface, left, top, right, bottom, paintsOf(colour));
 }
 
 template <class Colour> void blendAllOn(const Surface& surface, std::span<const DeviceRect> rects, const Colour& colour) {
+#if defined(ORVANESCOPE_BLEND_AVX512)
+    if (hasAvx512()) {
+        blendRectsWidest(surface, rects, colour);
+        return;
+    }
+#endif
 #if defined(ORVANESCOPE_BLEND_AVX2)
     if (hasAvx2()) {
         blendRectsWide(surface, rects, colour);
@@ -482,7 +622,7 @@ template <class Colour> void blendAllOn(const Surface& surface, std::span<const 
     }
 #endif
     const auto paints = paintsOf(colour);
-    for (const DeviceRect& r : rects) blendRect<false>(surface, r.left, r.top, r.right, r.bottom, paints);
+    for (const DeviceRect& r : rects) blendRect<Lanes::four>(surface, r.left, r.top, r.right, r.bottom, paints);
 }
 
 }  // namespace

@@ -46,9 +46,23 @@ inline double overlap(double low, double high, int cell) {
     return std::max(0.0, std::min(high, cell + 1.0) - std::max(low, static_cast<double>(cell)));
 }
 
-inline std::uint32_t coverageOf(double share) {
-    return static_cast<std::uint32_t>(std::clamp(share, 0.0, 1.0) * 255 + 0.5);
+// A share within [0, 1] as a coverage of 0 to 255; a rectangle's share of a
+// pixel (a product of two overlaps) needs no clamp, and the blenders work out
+// eight or nine of them per rectangle. The product is rounded before the half
+// is added: where the code is built for a processor with fused multiply-add
+// (the AVX-512 blender), the compiler may otherwise fuse the two and round
+// once, and the pictures would rest on that giving the same steps on every
+// input.
+inline std::uint32_t coverageOfShare(double share) {
+    double scaled = share * 255;
+#if defined(__GNUC__) && defined(__x86_64__)
+    asm("" : "+x"(scaled));
+#endif
+    return static_cast<std::uint32_t>(scaled + 0.5);
 }
+
+// Any share, clamped to [0, 1] first.
+inline std::uint32_t coverageOf(double share) { return coverageOfShare(std::clamp(share, 0.0, 1.0)); }
 
 // One premultiplied colour's paint at every coverage from 0 to 255, worked
 // out once for many shapes in that colour.

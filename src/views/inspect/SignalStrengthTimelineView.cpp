@@ -360,7 +360,7 @@ void SignalTimelineChart::paintMarks(QPainter& painter) {
             const double width = mark.trace->lineWidth;
             forEachTraceStroke(*mark.trace, [&](ChartPoint from, ChartPoint to) { blend(from, to, width); });
             blend.flush();
-            mark.trace->parts = {};
+            for (std::vector<ChartPoint>& part : mark.trace->parts) part.clear();
             return;
         }
         QList<QLineF> lines;

@@ -129,6 +129,9 @@ TEST(SignalTimelineTest, TraceHoldsThenStepsAndBreaksAtGaps) {
         {"two samples step", {sampleAt(20, -50), sampleAt(10, -60)}, {{{196, 58}, {206, 58}, {206, 68}}}},
         {"exactly 16 s is joined", {sampleAt(20, -50), sampleAt(4, -60)}, {{{196, 58}, {212, 58}, {212, 68}}}},
         {"16.5 s breaks, a lone first sample leaves nothing", {sampleAt(20, -50), sampleAt(3.5, -60)}, {}},
+        {"a nanosecond over 16 s breaks",
+         {sampleAt(20, -50), SignalSample::make(ago(20) + 16s + 1ns, -60, -95)},
+         {}},
         {"a sample alone between two gaps leaves nothing",
          {sampleAt(60, -50), sampleAt(57.5, -50), sampleAt(40, -60), sampleAt(20, -50), sampleAt(17.5, -60)},
          {{{156, 58}, {158.5, 58}, {158.5, 58}}, {{196, 58}, {198.5, 58}, {198.5, 68}}}},
@@ -231,6 +234,38 @@ TEST(SignalTimelineTest, ChartMarksPerAccessPoint) {
 
     EXPECT_TRUE(chart.marks[2].isSelected);
     EXPECT_EQ(chart.marks[2].dotDiameter, 6);
+}
+
+// A painter that empties each trace's parts once drawn has the next trace
+// made in their memory: every trace it is handed must still be the one the
+// chart makes without a painter (longer and shorter ones, more and fewer
+// parts, a dot between), and the marks it leaves keep no parts.
+TEST(SignalTimelineTest, TracesMadeInTheMemoryOfThoseDrawnBefore) {
+    const std::vector<WiFiAccessPoint> list{
+        accessPoint("long", {sampleAt(60, -50), sampleAt(57.5, -60), sampleAt(55, -55), sampleAt(52.5, -70)}),
+        accessPoint("two parts", {sampleAt(60, -40), sampleAt(57.5, -45), sampleAt(30, -50), sampleAt(27.5, -52)}),
+        accessPoint("dot", {sampleAt(30, -50)}),
+        accessPoint("short", {sampleAt(20, -65), sampleAt(17.5, -66)}),
+        accessPoint("wide levels", {sampleAt(20, 0), sampleAt(17.5, -100), sampleAt(15, -20)}),
+    };
+    const auto plain = timelineChart(list, std::nullopt, kNow, 180, 624, 242, {});
+    std::vector<std::vector<std::vector<ChartPoint>>> handed;
+    const auto painted = timelineChart(list, std::nullopt, kNow, 180, 624, 242, {}, [&](TimelineMark& mark) {
+        if (!mark.trace) return;
+        handed.push_back(mark.trace->parts);
+        for (auto& part : mark.trace->parts) part.clear();
+    });
+    ASSERT_EQ(painted.marks.size(), plain.marks.size());
+    std::size_t traced = 0;
+    for (std::size_t i = 0; i < plain.marks.size(); ++i) {
+        if (!plain.marks[i].trace) continue;
+        ASSERT_LT(traced, handed.size());
+        EXPECT_EQ(handed[traced++], plain.marks[i].trace->parts) << plain.marks[i].bssid;
+        ASSERT_TRUE(painted.marks[i].trace);
+        EXPECT_TRUE(painted.marks[i].trace->parts.empty()) << plain.marks[i].bssid;
+    }
+    EXPECT_EQ(traced, 4u);
+    EXPECT_EQ(handed.size(), 4u);
 }
 
 TEST(SignalTimelineTest, EndLabelsMoveApartInTheirTracesOrderOrGiveWay) {

@@ -66,5 +66,26 @@ TEST(SidebarCountsTest, ChannelsAscendingAcrossBands) {
     EXPECT_TRUE(sidebarChannelsWithCounts(std::vector<WiFiAccessPoint>{}).empty());
 }
 
+// The window keeps the collation keys from one count to the next: whatever comes and goes between two
+// counts, each list is the one a fresh count gives.
+TEST(SidebarCountsTest, KeptKeysGiveTheListsOfAFreshCount) {
+    const LocalizedStandardOrder order("en_US");
+    SortKeyCache names(order);
+    SortKeyCache modes(order);
+    const std::vector<std::vector<std::string>> passes{
+        {"Office", "cafe 10", "Cafe 9", "Office", ""},
+        {"Office", "cafe 10", "Cafe 9", "Office", ""},         // unchanged
+        {"Cafe 9", "Zebra", "Office", "éclair", "Cafe 9"},    // names come and go, counts move
+        {},                                                   // nothing in range
+        {"Alpha", "alpha", "Office", "Office", "Office"},
+    };
+    for (std::size_t p = 0; p < passes.size(); ++p) {
+        std::vector<WiFiAccessPoint> list = named(passes[p]);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i].mode = i % 2 ? "802.11ax" : passes[p][i];
+        EXPECT_EQ(sidebarNetworkNamesWithCounts(list, names), sidebarNetworkNamesWithCounts(list, order)) << p;
+        EXPECT_EQ(sidebarModesWithCounts(list, modes), sidebarModesWithCounts(list, order)) << p;
+    }
+}
+
 }  // namespace
 }  // namespace orvanescope

@@ -137,5 +137,31 @@ TEST(MergeTest, TwoScannedRecordsWithOneKeyBothTakeOverTheHistory) {
     EXPECT_NE(result[0].history.back().id, result[1].history.back().id);
 }
 
+// The scanner hands what a merge replaced to its worker to free: the remains hold it, and the merge itself
+// comes out as without them.
+TEST(MergeTest, TheRemainsHoldWhatTheMergeReplaced) {
+    const TimePoint t1 = t0 + 20s;
+    const std::vector<WiFiAccessPoint> existing{withHistory("aa:00:00:00:00:01", 5, t0 + 18s),
+                                                withHistory("aa:00:00:00:00:02", 5, t0)};  // past the grace
+    const std::vector<WiFiAccessPoint> fresh{scanned("aa:00:00:00:00:01", t1), scanned("aa:00:00:00:00:03", t1)};
+
+    MergeRemains remains;
+    const auto merged = mergeAccessPoints(existing, fresh, t1, grace, 100, remains);
+    const auto plain = mergeAccessPoints(existing, fresh, t1, grace, 100);
+    ASSERT_EQ(bssids(merged), bssids(plain));
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        ASSERT_EQ(merged[i].history.size(), plain[i].history.size());
+        EXPECT_EQ(merged[i].history.front().id, plain[i].history.front().id);
+    }
+
+    // The record that left, whole; the taken-over one with the scanned record's own one sample.
+    ASSERT_EQ(remains.existing.size(), 2u);
+    EXPECT_EQ(remains.existing[1].bssid, "aa:00:00:00:00:02");
+    EXPECT_EQ(remains.existing[1].history.size(), 5u);
+    ASSERT_EQ(remains.existing[0].history.size(), 1u);
+    EXPECT_EQ(remains.existing[0].history[0].id, fresh[0].history[0].id);
+    EXPECT_EQ(remains.scanned.size(), 2u);
+}
+
 }  // namespace
 }  // namespace orvanescope

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
@@ -8,6 +10,7 @@
 #include <set>
 
 #include "support/QtApp.hpp"
+#include "views/common/PillButton.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PlatformTexts.hpp"
 #include "views/common/Symbols.hpp"
@@ -106,6 +109,40 @@ TEST_F(CommonViewsTest, PlatformTexts) {
     EXPECT_EQ(plainToolTip(QStringLiteral("<b>x</b> & y")),
               QStringLiteral("<p style='white-space:pre'>&lt;b&gt;x&lt;/b&gt; &amp; y</p>"));
     EXPECT_TRUE(plainToolTip(QString()).isEmpty());
+}
+
+// Badges and chips are given their content again on every scan: the same content must cost no new layout
+// and no repaint, and a new one must be measured anew.
+TEST_F(CommonViewsTest, APillGivenItsOwnContentAgainAsksForNoLayout) {
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    PillContent content;
+    content.segments.push_back({"5 APs", makeLook(11, FontWeight::regular, {NamedColor::primary})});
+    const PillStyle style{Tint{NamedColor::controlBackground}, std::nullopt, 6, 2.5, 4, false, false};
+    auto* pill = new PillButton(content, style, &row);
+    layout->addWidget(pill);
+    row.show();
+    QCoreApplication::sendPostedEvents();
+
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::LayoutRequest) ++count;
+            return false;
+        }
+    } requests;
+    row.installEventFilter(&requests);
+    const int narrow = pill->sizeHint().width();
+    pill->setContent(content);
+    pill->setPillStyle(style);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(requests.count, 0);
+
+    content.segments.front().text = "1000 APs";
+    pill->setContent(content);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GE(requests.count, 1);
+    EXPECT_GT(pill->sizeHint().width(), narrow);
 }
 
 }  // namespace

@@ -316,8 +316,9 @@ TEST(AxisParallelStrokes, LookAsTheRasterEngineDrawsThem) {
 }
 
 // The blender takes four or eight pixels of a row at a time, those past the
-// rectangle's end at coverage 0, and works its set-up out for columns and rows
-// side by side; every pixel must still come out exactly as blending it on its
+// rectangle's end at coverage 0, or sixteen with those past the end masked off
+// (AVX-512, a colour's tabled paints), and works its set-up out for columns and
+// rows side by side; every pixel must still come out exactly as blending it on its
 // own at its covered share does: rectangles thin and wide, at whole, quarter and
 // odd positions, reaching past the image's edges, the colour's paints tabled or not.
 TEST(RectBlender, BlendsEachPixelAsOnItsOwn) {
