@@ -121,7 +121,9 @@ TEST(PolygonBlending, FillsRowsOfEveryLengthAsEachPixelOnItsOwn) {
         auto* row = reinterpret_cast<std::uint32_t*>(blended.scanLine(y));
         for (int x = 0; x < blended.width(); ++x) {
             const auto alpha = static_cast<std::uint32_t>(128 + (x * 7 + y * 13) % 128);
-            const auto channel = [&](int seed) { return static_cast<std::uint32_t>((x * seed + y * 5) % 256) * alpha / 255; };
+            const auto channel = [&](int seed) {
+                return static_cast<std::uint32_t>((x * seed + y * 5) % 256) * alpha / 255;
+            };
             row[x] = alpha << 24 | channel(3) << 16 | channel(11) << 8 | channel(17);
         }
     }
@@ -131,9 +133,10 @@ TEST(PolygonBlending, FillsRowsOfEveryLengthAsEachPixelOnItsOwn) {
     for (int length = 1; length <= 50; ++length) {
         const int left = 1 + length % 16;
         const int top = 2 * (length - 1);
-        const std::vector<DevicePoint> rectangle = {
-            {static_cast<double>(left), static_cast<double>(top)}, {static_cast<double>(left + length), static_cast<double>(top)},
-            {static_cast<double>(left + length), top + 1.0}, {static_cast<double>(left), top + 1.0}};
+        const double x0 = left;
+        const double x1 = left + length;
+        const double y0 = top;
+        const std::vector<DevicePoint> rectangle = {{x0, y0}, {x1, y0}, {x1, y0 + 1}, {x0, y0 + 1}};
         blender.fillAliased(rectangle, colour);
         auto* row = reinterpret_cast<std::uint32_t*>(expected.scanLine(top));
         for (int x = left; x < left + length; ++x) pixels::CoveredColor(colour, 255).over(row[x]);
