@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -33,6 +35,15 @@ constexpr double kMiterLimit = 10;
 // Far more than the texts of the charts on screen; a pathological list of
 // ever new names cannot make the cache grow without bound.
 constexpr qsizetype kMaxCachedTexts = 4096;
+// Widths are measured for every name in the list, drawn or not: a survey of
+// ten thousand networks must not forget them on every change.
+constexpr std::size_t kMaxMeasuredTexts = 1 << 16;
+
+// Looks names up by view, without a string made for each lookup.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
 
 QFont chartFont(const ChartFont& font) { return systemFont(font.size, font.weight, font.monospaced); }
 
@@ -325,15 +336,16 @@ const ChartMetrics& qtChartMetrics() {
     // Names repeat from scan to scan, so their widths are remembered (and
     // forgotten all at once should the list of names grow very long).
     static FontCache fonts;
-    static std::map<std::tuple<double, int, bool>, std::unordered_map<std::string, double>> widths;
+    static std::map<std::tuple<double, int, bool>, std::unordered_map<std::string, double, TextHash, std::equal_to<>>>
+        widths;
     static const ChartMetrics metrics{
         [](const ChartFont& font) { return fonts[font].metrics.height(); },
         [](double size) { return symbolExtent(size); },
         [](const ChartFont& font, std::string_view text) {
             auto& known = widths[std::make_tuple(font.size, static_cast<int>(font.weight), font.monospaced)];
-            const auto found = known.find(std::string(text));
+            const auto found = known.find(text);
             if (found != known.end()) return found->second;
-            if (known.size() >= static_cast<std::size_t>(kMaxCachedTexts)) known.clear();
+            if (known.size() >= kMaxMeasuredTexts) known.clear();
             const double width = fonts[font].metrics.horizontalAdvance(toQString(text));
             known.emplace(std::string(text), width);
             return width;

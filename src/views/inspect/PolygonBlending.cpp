@@ -71,10 +71,49 @@ __attribute__((target("avx2"))) void blendRunEight(std::uint32_t* pixels, int co
 }
 
 const bool kEightAtATime = hasAvx2();
+
+// Sixteen at a time where the processor has AVX-512 (the fills and bars stack
+// some six million translucent pixels at a thousand networks, and their rows
+// are tens to hundreds of pixels long), the run's last pixels under a mask.
+__attribute__((target("avx512f,avx512bw"))) inline __m512i blendSixteen(__m512i dest, __m512i factor, __m512i add) {
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i half = _mm512_set1_epi16(0x80);
+    __m512i low = _mm512_mullo_epi16(_mm512_unpacklo_epi8(dest, zero), factor);
+    __m512i high = _mm512_mullo_epi16(_mm512_unpackhi_epi8(dest, zero), factor);
+    low = _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(low, _mm512_srli_epi16(low, 8)), half), 8);
+    high = _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(high, _mm512_srli_epi16(high, 8)), half), 8);
+    return _mm512_add_epi8(_mm512_packus_epi16(low, high), add);
+}
+
+__attribute__((target("avx512f,avx512bw"))) void blendRunSixteen(std::uint32_t* pixels, int count,
+                                                                   const CoveredColor& paint) {
+    const __m512i factor = _mm512_set1_epi16(static_cast<short>(paint.keep));
+    const __m512i add = _mm512_set1_epi32(static_cast<int>(paint.source));
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        _mm512_storeu_si512(pixels + i, blendSixteen(_mm512_loadu_si512(pixels + i), factor, add));
+    }
+    if (i < count) {
+        const auto mask = static_cast<__mmask16>((1U << (count - i)) - 1);
+        _mm512_mask_storeu_epi32(pixels + i, mask, blendSixteen(_mm512_maskz_loadu_epi32(mask, pixels + i), factor, add));
+    }
+}
+
+bool hasAvx512() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0;
+}
+
+const bool kSixteenAtATime = hasAvx512();
+constexpr int kSixteenFrom = 3;
 #endif
 
 void blendWideRun(std::uint32_t* pixels, int count, const CoveredColor& paint) {
 #if defined(__x86_64__)
+    if (kSixteenAtATime && count >= kSixteenFrom && paint.keep != 0 && paint.source != 0) {
+        blendRunSixteen(pixels, count, paint);
+        return;
+    }
     if (kEightAtATime && count >= 8 && paint.keep != 0 && paint.source != 0) {
         blendRunEight(pixels, count, paint);
         return;
@@ -83,14 +122,18 @@ void blendWideRun(std::uint32_t* pixels, int count, const CoveredColor& paint) {
     blendRun(pixels, count, paint);
 }
 
-void blendSpan(std::uint32_t* row, int x, int count, std::uint32_t color, std::uint32_t coverage) {
-    if (count <= 0 || coverage == 0) return;
-    const CoveredColor paint(color, coverage);
+void blendSpan(std::uint32_t* row, int x, int count, const CoveredColor& paint) {
+    if (count <= 0) return;
     if (count == 1) {
         paint.over(row[x]);
     } else {
         blendWideRun(row + x, count, paint);
     }
+}
+
+void blendSpan(std::uint32_t* row, int x, int count, std::uint32_t color, std::uint32_t coverage) {
+    if (count <= 0 || coverage == 0) return;
+    blendSpan(row, x, count, CoveredColor(color, coverage));
 }
 
 // The share of one pixel column [cell, cell + 1] lying right of a straight
@@ -316,7 +359,9 @@ void PolygonBlender::dashUpright(double x, double top, double bottom, double on,
         if (dashOn) paint.over(rowAt(bits_, stride_, y)[column]);
         phase += 64;
         if (phase >= (dashOn ? onLength : period)) dashOn = !dashOn;
-        phase %= period;
+        // A division per row was a good part of these thousand lines' cost;
+        // a period longer than the step needs at most one subtraction.
+        if (phase >= period) phase = period > 64 ? phase - period : phase % period;
     }
 }
 
@@ -333,6 +378,7 @@ void PolygonBlender::blendAxisParallel(double left, double top, double right, do
         int x;
         int count;
         std::int32_t share;  // 16.16 times 255
+        CoveredColor whole{0, 0};  // the paint of a row the stroke covers whole
     };
     QVarLengthArray<Run, 3> runs;
     if (firstColumn == lastColumn) {
@@ -346,12 +392,21 @@ void PolygonBlender::blendAxisParallel(double left, double top, double right, do
     }
     const std::int32_t topFixed = to16Dot16(top);
     const std::int32_t bottomFixed = to16Dot16(bottom);
+    const auto coverageIn = [](std::int32_t rowHeight, const Run& run) {
+        return std::min(static_cast<std::uint32_t>(multiply16Dot16(rowHeight, run.share) >> 16), 255U);
+    };
+    // The rows the stroke covers whole share their paints: a slot bar is a
+    // few hundred rows of the same three runs.
+    for (Run& run : runs) run.whole = CoveredColor(color, coverageIn(kOne16, run));
     for (int y = static_cast<int>(top), last = static_cast<int>(bottom); y <= last && y < height_; ++y) {
         const std::int32_t rowHeight = std::min((y + 1) * kOne16, bottomFixed) - std::max(y * kOne16, topFixed);
         std::uint32_t* row = rowAt(bits_, stride_, y);
         for (const Run& run : runs) {
-            const auto coverage = static_cast<std::uint32_t>(multiply16Dot16(rowHeight, run.share) >> 16);
-            blendSpan(row, run.x, run.count, color, std::min(coverage, 255U));
+            if (rowHeight == kOne16) {
+                blendSpan(row, run.x, run.count, run.whole);
+            } else {
+                blendSpan(row, run.x, run.count, color, coverageIn(rowHeight, run));
+            }
         }
     }
 }

@@ -110,6 +110,40 @@ TEST(PolygonBlending, FillsAsTheRasterEngineFillsAliased) {
     }
 }
 
+// A fill's rows are blended many pixels at a time (sixteen with AVX-512, the
+// last ones under a mask; eight with AVX2): rows of every length from one to
+// past three such blocks, starting at every column offset, over pixels that
+// all differ, come out as each pixel blended on its own, and the pixels beside
+// them stay as they were.
+TEST(PolygonBlending, FillsRowsOfEveryLengthAsEachPixelOnItsOwn) {
+    QImage blended(80, 2 * 50, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < blended.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(blended.scanLine(y));
+        for (int x = 0; x < blended.width(); ++x) {
+            const auto alpha = static_cast<std::uint32_t>(128 + (x * 7 + y * 13) % 128);
+            const auto channel = [&](int seed) {
+                return static_cast<std::uint32_t>((x * seed + y * 5) % 256) * alpha / 255;
+            };
+            row[x] = alpha << 24 | channel(3) << 16 | channel(11) << 8 | channel(17);
+        }
+    }
+    QImage expected = blended.copy();
+    const std::uint32_t colour = pixels::premultipliedArgb(QColor(90, 200, 250, 31));
+    const pixels::PolygonBlender blender(blended);
+    for (int length = 1; length <= 50; ++length) {
+        const int left = 1 + length % 16;
+        const int top = 2 * (length - 1);
+        const double x0 = left;
+        const double x1 = left + length;
+        const double y0 = top;
+        const std::vector<DevicePoint> rectangle = {{x0, y0}, {x1, y0}, {x1, y0 + 1}, {x0, y0 + 1}};
+        blender.fillAliased(rectangle, colour);
+        auto* row = reinterpret_cast<std::uint32_t*>(expected.scanLine(top));
+        for (int x = left; x < left + length; ++x) pixels::CoveredColor(colour, 255).over(row[x]);
+    }
+    EXPECT_EQ(blended, expected);
+}
+
 // A rectangle filled antialiased is the engine's level line as tall as the
 // rectangle, without caps: the same pixels, exactly.
 TEST(PolygonBlending, FillsRectanglesAsTheRasterEngineFillsThem) {
