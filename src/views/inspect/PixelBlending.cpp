@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRgba64>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -369,35 +371,31 @@ ORVANESCOPE_TARGET_AVX512 inline void blendRowsAvx512(std::uint32_t* pixels, qsi
 
 }  // namespace
 
-bool hasAvx2() {
-#if defined(__GNUC__) && defined(__x86_64__)
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-#else
-    return false;
-#endif
-}
-
 namespace {
 
-// Whether the processor runs the AVX-512 instructions the rectangles' rows take.
-bool hasAvx512() {
+InstructionSet processorInstructionSet() {
 #if defined(__GNUC__) && defined(__x86_64__)
-    static const bool has = [] {
+    static const InstructionSet widest = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0 &&
-               __builtin_cpu_supports("avx512vl") != 0;
+        if (__builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0 &&
+            __builtin_cpu_supports("avx512vl") != 0) {
+            return InstructionSet::avx512;
+        }
+        return __builtin_cpu_supports("avx2") != 0 ? InstructionSet::avx2 : InstructionSet::sse2;
     }();
-    return has;
+    return widest;
 #else
-    return false;
+    return InstructionSet::sse2;
 #endif
 }
 
 }  // namespace
+
+std::atomic<InstructionSet> detail::blendersInstructionSet{processorInstructionSet()};
+
+void limitInstructionSet(InstructionSet widest) {
+    detail::blendersInstructionSet.store(std::min(widest, processorInstructionSet()), std::memory_order_relaxed);
+}
 
 RectBlender::RectBlender(QImage& image)
     : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()), height_(image.height()) {}

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <span>
 
@@ -107,8 +108,20 @@ private:
     int height_;
 };
 
-// Whether the processor runs AVX2, for the blenders that take eight pixels at a time.
-bool hasAvx2();
+// The widest instructions the blenders take: eight pixels at a time with AVX2, sixteen with AVX-512
+// (F, BW and VL), four with SSE2 on any x86-64; the processor is checked as the program starts.
+enum class InstructionSet { sse2, avx2, avx512 };
+namespace detail {
+// Read on every run a blender blends, so it is a plain load rather than a call; SSE2 until the
+// processor has been checked, while the program starts.
+extern std::atomic<InstructionSet> blendersInstructionSet;
+}  // namespace detail
+inline InstructionSet instructionSet() { return detail::blendersInstructionSet.load(std::memory_order_relaxed); }
+// Keeps the blenders to `widest` at most (never wider than the processor runs), so that a test can
+// have each path draw on a processor that has the wider ones.
+void limitInstructionSet(InstructionSet widest);
+inline bool hasAvx2() { return instructionSet() >= InstructionSet::avx2; }
+inline bool hasAvx512() { return instructionSet() >= InstructionSet::avx512; }
 
 // A colour as the image's premultiplied ARGB32 pixel value.
 std::uint32_t premultipliedArgb(const QColor& color);

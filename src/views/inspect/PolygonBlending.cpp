@@ -70,8 +70,6 @@ __attribute__((target("avx2"))) void blendRunEight(std::uint32_t* pixels, int co
     blendRun(pixels + i, count - i, paint);
 }
 
-const bool kEightAtATime = hasAvx2();
-
 // Sixteen at a time where the processor has AVX-512 (the fills and bars stack
 // some six million translucent pixels at a thousand networks, and their rows
 // are tens to hundreds of pixels long), the run's last pixels under a mask.
@@ -99,22 +97,17 @@ __attribute__((target("avx512f,avx512bw"))) void blendRunSixteen(std::uint32_t* 
     }
 }
 
-bool hasAvx512() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0;
-}
-
-const bool kSixteenAtATime = hasAvx512();
 constexpr int kSixteenFrom = 3;
 #endif
 
 void blendWideRun(std::uint32_t* pixels, int count, const CoveredColor& paint) {
 #if defined(__x86_64__)
-    if (kSixteenAtATime && count >= kSixteenFrom && paint.keep != 0 && paint.source != 0) {
+    const InstructionSet widest = instructionSet();
+    if (widest == InstructionSet::avx512 && count >= kSixteenFrom && paint.keep != 0 && paint.source != 0) {
         blendRunSixteen(pixels, count, paint);
         return;
     }
-    if (kEightAtATime && count >= 8 && paint.keep != 0 && paint.source != 0) {
+    if (widest >= InstructionSet::avx2 && count >= 8 && paint.keep != 0 && paint.source != 0) {
         blendRunEight(pixels, count, paint);
         return;
     }

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "views/browser/BrowserFixture.hpp"
+#include "views/inspect/PixelBlending.hpp"
 
 namespace orvanescope::testing {
 
@@ -27,6 +30,21 @@ inline int largestDifference(const QImage& a, const QImage& b) {
         }
     }
     return largest;
+}
+
+// Runs `body` once for each instruction set the blenders can take on this processor, widest first, so
+// that the narrower paths are drawn by the tests too where the processor has wider ones.
+template <class Body> void forEachInstructionSet(Body&& body) {
+    using pixels::InstructionSet;
+    pixels::limitInstructionSet(InstructionSet::avx512);
+    const InstructionSet widest = pixels::instructionSet();
+    for (const InstructionSet set : {InstructionSet::avx512, InstructionSet::avx2, InstructionSet::sse2}) {
+        if (set > widest) continue;
+        pixels::limitInstructionSet(set);
+        SCOPED_TRACE(set == InstructionSet::avx512 ? "AVX-512" : set == InstructionSet::avx2 ? "AVX2" : "SSE2");
+        body();
+    }
+    pixels::limitInstructionSet(InstructionSet::avx512);
 }
 
 class InspectViewTest : public BrowserViewTest {

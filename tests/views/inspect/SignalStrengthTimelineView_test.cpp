@@ -322,51 +322,53 @@ TEST(AxisParallelStrokes, LookAsTheRasterEngineDrawsThem) {
 // own at its covered share does: rectangles thin and wide, at whole, quarter and
 // odd positions, reaching past the image's edges, the colour's paints tabled or not.
 TEST(RectBlender, BlendsEachPixelAsOnItsOwn) {
-    using namespace pixels;
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> place(-6, 70);
-    std::uniform_real_distribution<double> length(0, 22);
-    std::uniform_real_distribution<double> thin(0, 3);
-    const auto snapped = [&](double v) {
-        switch (random() % 3) {
-        case 0: return std::round(v);
-        case 1: return std::round(v * 4) / 4;
-        default: return v;
-        }
-    };
-    for (int round = 0; round < 200; ++round) {
-        QImage blended(64, 40, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < blended.height(); ++y) {
-            for (int x = 0; x < blended.width(); ++x) {
-                blended.setPixel(x, y,
-                                 qPremultiply(qRgba(int(random() % 256), int(random() % 256), int(random() % 256),
-                                                    int(random() % 256))));
+    testing::forEachInstructionSet([&] {
+        using namespace pixels;
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> place(-6, 70);
+        std::uniform_real_distribution<double> length(0, 22);
+        std::uniform_real_distribution<double> thin(0, 3);
+        const auto snapped = [&](double v) {
+            switch (random() % 3) {
+            case 0: return std::round(v);
+            case 1: return std::round(v * 4) / 4;
+            default: return v;
             }
-        }
-        QImage reference = blended.copy();
-        const RectBlender blender(blended);
-        for (int k = 0; k < 12; ++k) {
-            const double left = snapped(place(random));
-            const double top = snapped(place(random) * 0.6);
-            const double right = left + snapped(random() % 2 != 0 ? length(random) : thin(random));
-            const double bottom = top + snapped(random() % 2 != 0 ? length(random) : thin(random));
-            const std::uint32_t colour = premultipliedArgb(
-                QColor(int(random() % 256), int(random() % 256), int(random() % 256), int(random() % 256)));
-            if (k % 2 == 0) {
-                blender.blend(left, top, right, bottom, colour);
-            } else {
-                blender.blend(left, top, right, bottom, CoveragePaints(colour));
-            }
-            for (int y = 0; y < reference.height(); ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(reference.scanLine(y));
-                for (int x = 0; x < reference.width(); ++x) {
-                    const double share = overlap(left, right, x) * overlap(top, bottom, y);
-                    CoveredColor(colour, coverageOf(share)).over(row[x]);
+        };
+        for (int round = 0; round < 200; ++round) {
+            QImage blended(64, 40, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < blended.height(); ++y) {
+                for (int x = 0; x < blended.width(); ++x) {
+                    blended.setPixel(x, y,
+                                     qPremultiply(qRgba(int(random() % 256), int(random() % 256), int(random() % 256),
+                                                        int(random() % 256))));
                 }
             }
+            QImage reference = blended.copy();
+            const RectBlender blender(blended);
+            for (int k = 0; k < 12; ++k) {
+                const double left = snapped(place(random));
+                const double top = snapped(place(random) * 0.6);
+                const double right = left + snapped(random() % 2 != 0 ? length(random) : thin(random));
+                const double bottom = top + snapped(random() % 2 != 0 ? length(random) : thin(random));
+                const std::uint32_t colour = premultipliedArgb(
+                    QColor(int(random() % 256), int(random() % 256), int(random() % 256), int(random() % 256)));
+                if (k % 2 == 0) {
+                    blender.blend(left, top, right, bottom, colour);
+                } else {
+                    blender.blend(left, top, right, bottom, CoveragePaints(colour));
+                }
+                for (int y = 0; y < reference.height(); ++y) {
+                    auto* row = reinterpret_cast<std::uint32_t*>(reference.scanLine(y));
+                    for (int x = 0; x < reference.width(); ++x) {
+                        const double share = overlap(left, right, x) * overlap(top, bottom, y);
+                        CoveredColor(colour, coverageOf(share)).over(row[x]);
+                    }
+                }
+            }
+            ASSERT_EQ(testing::largestDifference(reference, blended), 0) << "round " << round;
         }
-        ASSERT_EQ(testing::largestDifference(reference, blended), 0) << "round " << round;
-    }
+    });
 }
 
 }  // namespace
