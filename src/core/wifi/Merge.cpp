@@ -58,9 +58,10 @@ std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> exis
 
         const std::size_t e = index.position(slot);
         if (takenOverBy[e] == none) {
-            // Swapped, not moved: the scanned record's own history and note stay with the remains.
-            std::swap(record.history, existing[e].history);
-            std::swap(record.annotations, existing[e].annotations);
+            // Moved, not swapped: freeing the scanned record's one-sample history here, while it is at hand,
+            // measured cheaper than leaving it with the remains.
+            record.history = std::move(existing[e].history);
+            record.annotations = std::move(existing[e].annotations);
             takenOverBy[e] = result.size();
         } else {
             // The earlier taker holds the old history with its own new sample last.

@@ -24,7 +24,7 @@ std::vector<WiFiAccessPoint> mergeAccessPoints(std::vector<WiFiAccessPoint> exis
                                                std::chrono::duration<double> graceInterval, std::size_t maxHistory);
 
 // What a merge leaves of its two lists: the records that left and the remains of the ones taken over (their
-// element lists and texts, and the scanned records' own one-sample histories). Freeing them costs about as
+// element lists and texts). Freeing them costs about as
 // much as the merge itself, so a caller on a busy thread can have another thread free them.
 struct MergeRemains {
     std::vector<WiFiAccessPoint> existing;

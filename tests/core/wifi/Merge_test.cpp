@@ -154,12 +154,11 @@ TEST(MergeTest, TheRemainsHoldWhatTheMergeReplaced) {
         EXPECT_EQ(merged[i].history.front().id, plain[i].history.front().id);
     }
 
-    // The record that left, whole; the taken-over one with the scanned record's own one sample.
+    // The record that left, whole; the taken-over one without its history, which the merged record carries on.
     ASSERT_EQ(remains.existing.size(), 2u);
     EXPECT_EQ(remains.existing[1].bssid, "aa:00:00:00:00:02");
     EXPECT_EQ(remains.existing[1].history.size(), 5u);
-    ASSERT_EQ(remains.existing[0].history.size(), 1u);
-    EXPECT_EQ(remains.existing[0].history[0].id, fresh[0].history[0].id);
+    EXPECT_TRUE(remains.existing[0].history.empty());
     EXPECT_EQ(remains.scanned.size(), 2u);
 }
 
