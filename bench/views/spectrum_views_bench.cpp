@@ -33,13 +33,14 @@ void BM_PaintSpectrum6(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintSpectrum6)->Unit(benchmark::kMillisecond);
 
-// What one paint of the 2.4 / 5 GHz chart asks of the geometry, without drawing.
+// What one paint of the 2.4 / 5 GHz chart asks of the geometry (names placed), without drawing.
 void BM_Spectrum245Scene(benchmark::State& state) {
     const auto& list = bed().vm.filteredAccessPoints();
     const auto selected = bed().vm.selectedAPId();
     for (auto _ : state) {
         const SpectrumTrapezoidLayout layout = spectrumTrapezoidLayout(kWidth, kHeight);
-        const auto shapes = rfTrapezoids(layout, list, selected);
+        auto shapes = rfTrapezoids(layout, list, selected);
+        placeNameLabels(shapes, qtChartMetrics());
         benchmark::DoNotOptimize(spectrumTrapezoidScene(layout, shapes, 36, qtChartMetrics()));
     }
 }
@@ -51,7 +52,8 @@ void BM_Spectrum245HitTest(benchmark::State& state) {
     const auto selected = bed().vm.selectedAPId();
     for (auto _ : state) {
         const SpectrumTrapezoidLayout layout = spectrumTrapezoidLayout(kWidth, kHeight);
-        const auto shapes = rfTrapezoids(layout, list, selected);
+        auto shapes = rfTrapezoids(layout, list, selected);
+        placeNameLabels(shapes, qtChartMetrics());
         benchmark::DoNotOptimize(spectrumHitTest(shapes, layout.baseline, {kWidth / 2.0, 10}));
     }
 }

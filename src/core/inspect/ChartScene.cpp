@@ -94,23 +94,6 @@ void appendChannelAxis(ChartScene& scene, const std::vector<AxisChannel>& channe
     }
 }
 
-std::vector<bool> labelsWithRoom(std::span<const LabelBox> boxes, std::span<const std::size_t> order) {
-    std::vector<bool> kept(boxes.size(), false);
-    std::vector<LabelBox> placed;
-    for (const std::size_t i : order) {
-        if (i >= boxes.size() || kept[i]) continue;
-        const LabelBox& box = boxes[i];
-        const bool clear = std::none_of(placed.begin(), placed.end(), [&](const LabelBox& other) {
-            return box.left < other.right && other.left < box.right && box.top < other.bottom &&
-                   other.top < box.bottom;
-        });
-        if (!clear) continue;
-        kept[i] = true;
-        placed.push_back(box);
-    }
-    return kept;
-}
-
 std::vector<std::optional<double>> stackLabels(std::span<const double> desired, double height, double low,
                                                double high, std::optional<std::size_t> keepFirst) {
     const std::size_t n = desired.size();

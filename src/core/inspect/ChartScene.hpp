@@ -164,10 +164,6 @@ struct LabelBox {
     double bottom = 0;
 };
 
-// Which labels find room: taken in `order` (indices into boxes), each one that
-// overlaps no label kept before it is kept; the others are left out.
-std::vector<bool> labelsWithRoom(std::span<const LabelBox> boxes, std::span<const std::size_t> order);
-
 // Centres for labels of one height stacked along y, none overlapping another:
 // each wants to sit at desired[i]. The labels keep the order of their wishes
 // (ties in the order given) and move as little as they can, all within

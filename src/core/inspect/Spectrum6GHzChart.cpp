@@ -33,32 +33,30 @@ double channel6X(const Spectrum6GHzLayout& layout, double position) {
 
 double channel6Position(int channel) { return channelListPosition(kSpectrumChannels6, channel); }
 
-WideBandFrame wideBandFrame6(const Spectrum6GHzLayout& layout) {
-    const double right = layout.leftMargin + layout.plotWidth;
-    return {layout.leftMargin,
-            layout.plotWidth,
-            kLastPosition6,
-            layout.plotWidth / static_cast<double>(kSpectrumChannels6.size()),
+BandFrame bandFrame6(const Spectrum6GHzLayout& layout) {
+    return {kSpectrumChannels6,
             layout.leftMargin,
-            right,
+            layout.plotWidth,
+            layout.leftMargin,
+            layout.leftMargin + layout.plotWidth,
+            0.85,
             std::max(layout.plotWidth * 0.35, 40.0),
             layout.topMargin,
-            layout.baseline};
+            layout.baseline,
+            true};
 }
 
 TrapezoidGeometry trapezoid6(const Spectrum6GHzLayout& layout, int channel, ChannelWidth width, int signal) {
-    return wideBandTrapezoid(wideBandFrame6(layout), channel6Position(channel), width, layout.y(signal));
+    return bandTrapezoid(bandFrame6(layout), channelBlock(WiFiBand::six, channel, width), channel, layout.y(signal));
 }
 
 std::vector<SpectrumAccessPointShape> spectrum6Shapes(const Spectrum6GHzLayout& layout,
                                                       const std::vector<WiFiAccessPoint>& accessPoints,
                                                       const std::optional<std::string>& selectedAPId) {
     std::vector<SpectrumAccessPointShape> shapes;
-    const WideBandFrame frame = wideBandFrame6(layout);
     for (const WiFiAccessPoint& ap : accessPoints) {
         if (ap.band != WiFiBand::six) continue;
-        shapes.push_back(accessPointShape(
-            ap, selectedAPId, wideBandTrapezoid(frame, channel6Position(ap.channel), ap.width, layout.y(ap.signal))));
+        shapes.push_back(accessPointShape(ap, selectedAPId, trapezoid6(layout, ap.channel, ap.width, ap.signal)));
     }
     return shapes;
 }
@@ -111,7 +109,7 @@ ChartScene spectrum6GHzContent(const Spectrum6GHzLayout& layout, const std::vect
     }
     appendChannelAxis(scene, axis, layout.baseline, layout.labelRow, metrics);
 
-    appendAccessPointShapes(scene, shapes, layout.baseline, metrics);
+    appendAccessPointShapes(scene, shapes, layout.baseline);
 
     if (showsEmptyState) {
         constexpr double kSpacing = 6;

@@ -1,8 +1,8 @@
 #pragma once
 // The 6 GHz spectrum chart: the UNII-5 to UNII-8 header, the spectrum
 // charts' dBm grid, a title, a channel axis of 30 channels with the preferred
-// scanning channels in red, and one trapezoid per 6 GHz access point drawn by
-// the 5 GHz rule on this axis; a message while the filtered list holds none.
+// scanning channels in red, and one trapezoid per 6 GHz access point over its
+// channel block, as in the 5 GHz band; a message while the filtered list holds none.
 
 #include <array>
 #include <cstddef>
@@ -56,11 +56,12 @@ bool isPreferredScanningChannel(int channel);
 // True when no access point of the list is in the 6 GHz band.
 bool showsSpectrum6EmptyState(const std::vector<WiFiAccessPoint>& filteredAccessPoints);
 
-// The band spans the plot; a shape's slot is a thirtieth of it (one list entry).
-WideBandFrame wideBandFrame6(const Spectrum6GHzLayout& layout);
+// The band spans the plot, mapped like the axis.
+BandFrame bandFrame6(const Spectrum6GHzLayout& layout);
 TrapezoidGeometry trapezoid6(const Spectrum6GHzLayout& layout, int channel, ChannelWidth width, int signal);
 
-// The shapes of the 6 GHz access points, in list order (later ones on top).
+// The shapes of the 6 GHz access points, in list order (later ones on top),
+// their names not yet placed.
 std::vector<SpectrumAccessPointShape> spectrum6Shapes(const Spectrum6GHzLayout& layout,
                                                       const std::vector<WiFiAccessPoint>& accessPoints,
                                                       const std::optional<std::string>& selectedAPId);

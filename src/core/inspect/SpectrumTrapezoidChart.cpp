@@ -14,21 +14,14 @@ namespace {
 constexpr double kLastPosition5 = static_cast<double>(kSpectrumChannels5.size() - 1);
 constexpr double kLabelTopClamp = 6;  // below topMargin, so a label never climbs into the header
 constexpr ChartFont kNameFont{9, FontWeight::semibold, false};
+// The clearance a name not drawn last time needs before it appears.
+constexpr double kNewLabelClearance = 3;
+
+// Held between the bounds; the upper wins where they cross (a pane too small for the band).
+double within(double value, double low, double high) { return std::min(std::max(value, low), high); }
 
 ChartText number(int value, ChartPoint center, ChartFont font, ChartPaint color) {
     return ChartText{formatInt(value), center, font, color, std::nullopt};
-}
-
-double widthFactor(ChannelWidth width) {
-    constexpr double kEighty = 3.8;
-    switch (width) {
-        case ChannelWidth::twenty: break;
-        case ChannelWidth::forty: return 2.0;
-        case ChannelWidth::eighty: return kEighty;
-        case ChannelWidth::oneSixty: return 2 * kEighty;
-        case ChannelWidth::threeTwenty: return 4 * kEighty;
-    }
-    return 1.0;
 }
 
 void bandHeaders(ChartScene& scene, const SpectrumTrapezoidLayout& layout, const ChartMetrics& metrics) {
@@ -126,7 +119,6 @@ SpectrumTrapezoidLayout spectrumTrapezoidLayout(double w, double h) {
     l.channelSpan24 = l.splitX - 54;
     l.axisSpan5 = (w - 44) - (l.splitX + 20);
     l.trapezoidSpan5 = (w - 44) - (l.splitX + 24);
-    l.channelSlot5 = l.trapezoidSpan5 / static_cast<double>(kSpectrumChannels5.size());
     l.headerWidth5 = (w - 34) - (l.splitX + 10);
     return l;
 }
@@ -140,6 +132,18 @@ double channelListPosition(std::span<const int> channels, int channel) {
     if (*above == channel) return index;
     const int below = *(above - 1);
     return index - 1 + static_cast<double>(channel - below) / static_cast<double>(*above - below);
+}
+
+double channelAxisPosition(std::span<const int> channels, double channel) {
+    if (channels.size() < 2) return 0;
+    const auto above = std::lower_bound(channels.begin(), channels.end(), channel,
+                                        [](int listed, double c) { return static_cast<double>(listed) < c; });
+    // Beyond the ends, and on the first or last step, the step at that end.
+    std::size_t upper = static_cast<std::size_t>(above - channels.begin());
+    upper = std::clamp<std::size_t>(upper, 1, channels.size() - 1);
+    const auto low = static_cast<double>(channels[upper - 1]);
+    const auto high = static_cast<double>(channels[upper]);
+    return static_cast<double>(upper - 1) + (channel - low) / (high - low);
 }
 
 double channel24X(const SpectrumTrapezoidLayout& layout, int channel) {
@@ -163,67 +167,80 @@ std::vector<ChartPoint> TrapezoidGeometry::outline(double baseline) const {
     return {{leftFoot, baseline}, {leftShoulder, peak}, {rightShoulder, peak}, {rightFoot, baseline}};
 }
 
-TrapezoidGeometry trapezoid24(const SpectrumTrapezoidLayout& layout, int channel, int signal) {
-    TrapezoidGeometry g;
-    g.centerX = channel24X(layout, channel);
-    g.peak = layout.y(signal);
-    const double hw = 2 * layout.channelSpan24 / 13;
-    const double s = 0.7 * hw;
-    g.leftFoot = std::max(g.centerX - hw, 35.0);
-    g.leftShoulder = std::max(g.centerX - s, 37.0);
-    g.rightShoulder = std::min(g.centerX + s, layout.splitX - 3);
-    g.rightFoot = std::min(g.centerX + hw, layout.splitX - 1);
-    g.label = {std::min(std::max(g.centerX, 59.0), layout.splitX - 25),
-               std::max(g.peak - 10, layout.topMargin + kLabelTopClamp)};
-    g.labelMaxWidth = std::max((layout.splitX - 34) * 0.45, 40.0);
-    return g;
+double BandFrame::x(double channel) const {
+    const double last = channels.size() > 1 ? static_cast<double>(channels.size() - 1) : 1;
+    return firstX + spanX * channelAxisPosition(channels, channel) / last;
 }
 
-TrapezoidGeometry wideBandTrapezoid(const WideBandFrame& frame, double position, ChannelWidth width, double peak) {
+BandFrame bandFrame24(const SpectrumTrapezoidLayout& layout) {
+    // From the left margin to the split line; the axis runs from 44 to splitX − 10.
+    return {kSpectrumChannels24,
+            44,
+            layout.channelSpan24,
+            layout.leftMargin,
+            layout.splitX,
+            0.7,
+            std::max((layout.splitX - 34) * 0.45, 40.0),
+            layout.topMargin,
+            layout.baseline,
+            false};
+}
+
+BandFrame bandFrame5(const SpectrumTrapezoidLayout& layout) {
+    // From the split line to the pane's right margin, mapped like the axis.
+    return {kSpectrumChannels5,
+            layout.splitX + 20,
+            layout.axisSpan5,
+            layout.splitX,
+            layout.w - 34,
+            0.85,
+            std::max(layout.trapezoidSpan5 * 0.35, 40.0),
+            layout.topMargin,
+            layout.baseline,
+            true};
+}
+
+TrapezoidGeometry bandTrapezoid(const BandFrame& frame, ChannelBlock block, int primaryChannel, double peak) {
     TrapezoidGeometry g;
-    const double slot = frame.slot;
-    g.centerX = frame.firstCenter + frame.centerSpan * position / frame.lastPosition;
-    g.peak = peak;
-    const double hw = std::max(slot * widthFactor(width) * 0.5, slot * 0.5);
-    const double s = 0.85 * hw;
-    g.leftFoot = std::max(g.centerX - hw, frame.left + 1);
-    g.leftShoulder = std::max(g.centerX - s, frame.left + 3);
-    g.rightShoulder = std::min(g.centerX + s, frame.right - 3);
-    g.rightFoot = std::min(g.centerX + hw, frame.right - 1);
-    g.label = {std::min(std::max(g.centerX, frame.left + 25), frame.right - 25),
-               std::max(g.peak - 10, frame.topMargin + kLabelTopClamp)};
+    const double lowX = frame.x(block.low);
+    const double highX = frame.x(block.high);
+    const double centerX = frame.x(block.center());
+    const double outer = frame.left + 1;
+    const double inner = frame.left + 3;
+    g.centerX = within(centerX, outer, frame.right - 1);
+    g.peak = std::min(peak, frame.baseline);
+    g.leftFoot = within(lowX, outer, frame.right - 1);
+    g.leftShoulder = within(centerX - frame.shoulderShare * (centerX - lowX), inner, frame.right - 3);
+    g.rightShoulder = within(centerX + frame.shoulderShare * (highX - centerX), inner, frame.right - 3);
+    g.rightFoot = within(highX, outer, frame.right - 1);
+    g.label = {g.centerX, std::max(g.peak - 10, frame.topMargin + kLabelTopClamp)};
     g.labelMaxWidth = frame.labelMaxWidth;
-    if (width != ChannelWidth::twenty) {
-        const double bw = 0.8 * slot;
-        const double bx =
-            std::max(frame.left + bw / 2 + 2, std::min(g.centerX, frame.right - bw / 2 - 2));
+    g.labelLeft = outer;
+    g.labelRight = frame.right - 1;
+    const ChannelBlock primary = primaryChannelBlock(primaryChannel);
+    if (frame.slotBars && block.high - block.low > primary.high - primary.low) {
+        const double bw = 0.8 * (frame.x(primary.high) - frame.x(primary.low));
+        const double bx = std::max(frame.left + bw / 2 + 2,
+                                   std::min(frame.x(primaryChannel), frame.right - bw / 2 - 2));
         const double height = frame.baseline - g.peak;
-        g.slotBar = SlotBar{{bx, g.peak + height / 2}, bw, height};
+        if (height > 0) g.slotBar = SlotBar{{bx, g.peak + height / 2}, bw, height};
     }
     return g;
 }
 
-WideBandFrame wideBandFrame5(const SpectrumTrapezoidLayout& layout) {
-    // The band runs from the split line to the pane's right margin.
-    return {layout.splitX + 24,
-            layout.trapezoidSpan5,
-            kLastPosition5,
-            layout.channelSlot5,
-            layout.splitX,
-            layout.w - 34,
-            std::max(layout.trapezoidSpan5 * 0.35, 40.0),
-            layout.topMargin,
-            layout.baseline};
+TrapezoidGeometry trapezoid24(const SpectrumTrapezoidLayout& layout, int channel, ChannelWidth width, int signal) {
+    return bandTrapezoid(bandFrame24(layout), channelBlock(WiFiBand::twoPointFour, channel, width),
+                         std::clamp(channel, 1, 14), layout.y(signal));
 }
 
 TrapezoidGeometry trapezoid5(const SpectrumTrapezoidLayout& layout, int channel, ChannelWidth width, int signal) {
-    return wideBandTrapezoid(wideBandFrame5(layout), channel5Position(channel), width, layout.y(signal));
+    return bandTrapezoid(bandFrame5(layout), channelBlock(WiFiBand::five, channel, width), channel, layout.y(signal));
 }
 
 SpectrumAccessPointShape accessPointShape(const WiFiAccessPoint& ap, const std::optional<std::string>& selectedAPId,
                                           TrapezoidGeometry geometry) {
     return {ap.bssid, ap.displaySSID(), Color::fromHex(ap.colorHex),
-            selectedAPId.has_value() && *selectedAPId == ap.bssid, geometry};
+            selectedAPId.has_value() && *selectedAPId == ap.bssid, geometry, std::nullopt};
 }
 
 std::vector<SpectrumAccessPointShape> rfTrapezoids(const SpectrumTrapezoidLayout& layout,
@@ -231,72 +248,118 @@ std::vector<SpectrumAccessPointShape> rfTrapezoids(const SpectrumTrapezoidLayout
                                                    const std::optional<std::string>& selectedAPId) {
     std::vector<SpectrumAccessPointShape> shapes;
     shapes.reserve(accessPoints.size());
-    const WideBandFrame frame5 = wideBandFrame5(layout);
     for (const WiFiAccessPoint& ap : accessPoints) {
         if (ap.band == WiFiBand::twoPointFour) {
-            shapes.push_back(accessPointShape(ap, selectedAPId, trapezoid24(layout, ap.channel, ap.signal)));
+            shapes.push_back(accessPointShape(ap, selectedAPId, trapezoid24(layout, ap.channel, ap.width, ap.signal)));
         } else if (ap.band == WiFiBand::five) {
-            shapes.push_back(accessPointShape(
-                ap, selectedAPId, wideBandTrapezoid(frame5, channel5Position(ap.channel), ap.width, layout.y(ap.signal))));
+            shapes.push_back(accessPointShape(ap, selectedAPId, trapezoid5(layout, ap.channel, ap.width, ap.signal)));
         }
     }
     return shapes;
 }
 
-void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& shape, double baseline,
-                            bool withLabel) {
+void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& shape, double baseline) {
     const TrapezoidGeometry& g = shape.geometry;
-    // A bar below the baseline (a signal under −90 dBm) would be drawn upside down; it is left out.
+    const double strokeWidth = shape.isSelected ? 2.5 : 1.2;
     if (g.slotBar && g.slotBar->height > 0) {
         scene.emplace_back(ChartRect{g.slotBar->center, g.slotBar->width, g.slotBar->height,
                                      withOpacity(shape.color, 0.18)});
     }
-    scene.emplace_back(
-        ChartLine{{g.centerX, g.peak}, {g.centerX, baseline}, withOpacity(shape.color, 0.4), 1, ChartDash{3, 3}});
-    scene.emplace_back(ChartPolygon{g.outline(baseline), withOpacity(shape.color, shape.isSelected ? 0.35 : 0.12),
-                                    shape.color, shape.isSelected ? 2.5 : 1.2});
-    if (withLabel) {
-        scene.emplace_back(ChartText{shape.displayName, g.label, kNameFont, shape.color, g.labelMaxWidth, true});
+    if (g.isFlat(baseline)) {
+        // A closed outline would turn back on itself at the feet, and its miter joins reach far past them.
+        scene.emplace_back(ChartLine{{g.leftFoot, baseline}, {g.rightFoot, baseline}, shape.color, strokeWidth, {}});
+    } else {
+        scene.emplace_back(
+            ChartLine{{g.centerX, g.peak}, {g.centerX, baseline}, withOpacity(shape.color, 0.4), 1, ChartDash{3, 3}});
+        scene.emplace_back(ChartPolygon{g.outline(baseline), withOpacity(shape.color, shape.isSelected ? 0.35 : 0.12),
+                                        shape.color, strokeWidth});
+    }
+    if (shape.nameBox) {
+        const LabelBox& box = *shape.nameBox;
+        scene.emplace_back(ChartText{shape.displayName,
+                                     {(box.left + box.right) / 2, (box.top + box.bottom) / 2},
+                                     kNameFont,
+                                     shape.color,
+                                     g.labelMaxWidth,
+                                     true});
     }
 }
 
-std::vector<bool> nameLabelsWithRoom(const std::vector<SpectrumAccessPointShape>& shapes, const ChartMetrics& metrics) {
+void placeNameLabels(std::vector<SpectrumAccessPointShape>& shapes, const ChartMetrics& metrics,
+                     const std::unordered_set<std::string>& shownBefore) {
     const double height = metrics.lineHeight(kNameFont);
     std::vector<LabelBox> boxes;
     boxes.reserve(shapes.size());
+    for (SpectrumAccessPointShape& shape : shapes) {
+        const TrapezoidGeometry& g = shape.geometry;
+        const double width = std::min(metrics.textWidth(kNameFont, shape.displayName), g.labelMaxWidth);
+        // All of the name inside its band; centred in a band narrower than the name.
+        const double x = g.labelRight - g.labelLeft < width
+                             ? (g.labelLeft + g.labelRight) / 2
+                             : std::clamp(g.label.x, g.labelLeft + width / 2, g.labelRight - width / 2);
+        boxes.push_back({x - width / 2, g.label.y - height / 2, x + width / 2, g.label.y + height / 2});
+        shape.nameBox.reset();
+    }
+
+    // The selected name, then those shown before, then the rest, each group topmost first.
     std::vector<std::size_t> order;
     order.reserve(shapes.size());
+    const auto wasShown = [&](std::size_t i) { return shownBefore.contains(shapes[i].bssid); };
     for (std::size_t i = 0; i < shapes.size(); ++i) {
-        const TrapezoidGeometry& g = shapes[i].geometry;
-        const double width = std::min(metrics.textWidth(kNameFont, shapes[i].displayName), g.labelMaxWidth);
-        boxes.push_back({g.label.x - width / 2, g.label.y - height / 2, g.label.x + width / 2, g.label.y + height / 2});
         if (shapes[i].isSelected) order.push_back(i);
     }
     for (std::size_t i = shapes.size(); i-- > 0;) {
-        if (!shapes[i].isSelected) order.push_back(i);
+        if (!shapes[i].isSelected && wasShown(i)) order.push_back(i);
     }
-    return labelsWithRoom(boxes, order);
+    for (std::size_t i = shapes.size(); i-- > 0;) {
+        if (!shapes[i].isSelected && !wasShown(i)) order.push_back(i);
+    }
+
+    std::vector<LabelBox> placed;
+    for (const std::size_t i : order) {
+        const double clearance = shapes[i].isSelected || wasShown(i) ? 0 : kNewLabelClearance;
+        const LabelBox& box = boxes[i];
+        const bool clear = std::none_of(placed.begin(), placed.end(), [&](const LabelBox& other) {
+            return box.left < other.right + clearance && other.left < box.right + clearance &&
+                   box.top < other.bottom + clearance && other.top < box.bottom + clearance;
+        });
+        if (!clear) continue;
+        shapes[i].nameBox = box;
+        placed.push_back(box);
+    }
 }
 
-void appendAccessPointShapes(ChartScene& scene, const std::vector<SpectrumAccessPointShape>& shapes, double baseline,
-                             const ChartMetrics& metrics) {
-    const std::vector<bool> labelled = nameLabelsWithRoom(shapes, metrics);
-    for (std::size_t i = 0; i < shapes.size(); ++i) appendAccessPointShape(scene, shapes[i], baseline, labelled[i]);
+std::unordered_set<std::string> labelledAccessPoints(const std::vector<SpectrumAccessPointShape>& shapes) {
+    std::unordered_set<std::string> labelled;
+    for (const SpectrumAccessPointShape& shape : shapes) {
+        if (shape.nameBox) labelled.insert(shape.bssid);
+    }
+    return labelled;
+}
+
+void appendAccessPointShapes(ChartScene& scene, const std::vector<SpectrumAccessPointShape>& shapes, double baseline) {
+    for (const SpectrumAccessPointShape& shape : shapes) appendAccessPointShape(scene, shape, baseline);
 }
 
 std::optional<std::size_t> spectrumHitTest(const std::vector<SpectrumAccessPointShape>& shapes, double baseline,
                                            ChartPoint point) {
     for (std::size_t i = shapes.size(); i-- > 0;) {
+        if (const auto& box = shapes[i].nameBox;
+            box && point.x >= box->left && point.x <= box->right && point.y >= box->top && point.y <= box->bottom) {
+            return i;
+        }
+    }
+    for (std::size_t i = shapes.size(); i-- > 0;) {
         const SpectrumAccessPointShape& shape = shapes[i];
         const TrapezoidGeometry& g = shape.geometry;
         const std::vector<ChartPoint> outline = g.outline(baseline);
         if (insidePolygon(outline, point)) return i;
-        // The stroke counts as the shape, so a flat trapezoid (−90 dBm) can still be clicked.
+        // The stroke counts as the shape, so a flat trapezoid can still be clicked.
         const double reach = (shape.isSelected ? 2.5 : 1.2) / 2 + 1;
         for (std::size_t k = 0, j = outline.size() - 1; k < outline.size(); j = k++) {
             if (distanceToSegment(point, outline[j], outline[k]) <= reach) return i;
         }
-        if (g.slotBar && g.slotBar->height > 0 && std::abs(point.x - g.slotBar->center.x) <= g.slotBar->width / 2 &&
+        if (g.slotBar && std::abs(point.x - g.slotBar->center.x) <= g.slotBar->width / 2 &&
             std::abs(point.y - g.slotBar->center.y) <= g.slotBar->height / 2) {
             return i;
         }
@@ -335,7 +398,7 @@ ChartScene spectrumTrapezoidContent(const SpectrumTrapezoidLayout& layout,
     ChartScene scene;
     scene.reserve(100 + shapes.size() * 4);
     xAxisChannels(scene, layout, selectedChannel5, metrics);
-    appendAccessPointShapes(scene, shapes, layout.baseline, metrics);
+    appendAccessPointShapes(scene, shapes, layout.baseline);
     return scene;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The spectrum chart of the two lower bands: 2.4 GHz in the left 35 % of the
-// plot, 5 GHz in the rest, one translucent trapezoid per access point centred
-// on its channel and as high as its signal. Everything is a function of the
+// plot, 5 GHz in the rest, one translucent trapezoid per access point over
+// its channel block and as high as its signal. Everything is a function of the
 // pane's size and the records; the view recomputes it whenever either changes.
 
 #include <array>
@@ -9,8 +9,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "core/inspect/ChannelBlock.hpp"
 #include "core/inspect/ChartScene.hpp"
 #include "core/wifi/AccessPoint.hpp"
 
@@ -39,7 +41,6 @@ struct SpectrumTrapezoidLayout {
     double channelSpan24 = 0;
     double axisSpan5 = 0;
     double trapezoidSpan5 = 0;  // G
-    double channelSlot5 = 0;
     double headerWidth5 = 0;  // W5
 
     double y(double dBm) const;
@@ -52,6 +53,11 @@ SpectrumTrapezoidLayout spectrumTrapezoidLayout(double w, double h);
 // two listed channels around it, and the first or last position beyond the
 // ends of the list.
 double channelListPosition(std::span<const int> channels, int channel);
+// The same for any point of the spectrum (a block's edge, in channel numbers):
+// linear between the listed channels around it, and beyond the ends of the
+// list by the first or last step, so frequency maps to x linearly in MHz
+// between neighbouring listed channels.
+double channelAxisPosition(std::span<const int> channels, double channel);
 
 // Axis positions. A 2.4 GHz channel is clamped to 1 … 14; a 5 GHz channel is
 // placed by its (fractional) list position.
@@ -71,41 +77,52 @@ struct SlotBar {
 // One access point's shape, x positions after the clamps at the band edges.
 struct TrapezoidGeometry {
     double centerX = 0;
-    double peak = 0;  // y of the signal
+    double peak = 0;  // y of the signal, never below the baseline
     double leftFoot = 0;
     double leftShoulder = 0;
     double rightShoulder = 0;
     double rightFoot = 0;
-    ChartPoint label;
+    ChartPoint label;  // where the name would like its centre
     double labelMaxWidth = 0;
-    std::optional<SlotBar> slotBar;  // 5 and 6 GHz, 40 MHz and wider
+    double labelLeft = 0;   // the name's whole width stays between these
+    double labelRight = 0;
+    std::optional<SlotBar> slotBar;  // 5 and 6 GHz, 40 MHz and wider: the primary channel
 
     // Left foot, left shoulder, right shoulder, right foot.
     std::vector<ChartPoint> outline(double baseline) const;
+    // A signal at or below the chart's lowest level: the shape lies on the baseline.
+    bool isFlat(double baseline) const { return peak >= baseline; }
 };
 
-// Where the shapes of a band whose width counts (5 and 6 GHz) go: centres
-// spread by list position from `firstCenter` over `centerSpan`, half-widths
-// from `slot` and the channel width, feet and shoulders kept 1 and 3 inside
-// the band's edges, labels 25 inside them. A shape is `slot` × its width
-// factor wide: 1 for 20 MHz, 2 for 40, 3.8 for 80, and twice and four times
-// the 80 MHz factor for 160 and 320 MHz.
-struct WideBandFrame {
-    double firstCenter = 0;
-    double centerSpan = 0;
-    double lastPosition = 1;  // the channel list's length − 1
-    double slot = 0;
+// One band of a chart: how its axis maps channel numbers to x, its edges
+// (feet and shoulders stay 1 and 3 inside them, names 1 inside), the
+// shoulders' share of the half-width, and where the shapes stand.
+struct BandFrame {
+    std::span<const int> channels;  // the axis's listed channels, ascending
+    double firstX = 0;              // x of the first listed channel
+    double spanX = 0;               // from the first listed channel to the last
     double left = 0;
     double right = 0;
+    double shoulderShare = 0.85;
     double labelMaxWidth = 40;
     double topMargin = 0;
     double baseline = 0;
+    bool slotBars = true;  // whether a wide network marks its primary channel
+
+    double x(double channel) const;
 };
 
-// The 2.4 GHz shape ignores the channel width.
-TrapezoidGeometry trapezoid24(const SpectrumTrapezoidLayout& layout, int channel, int signal);
-TrapezoidGeometry wideBandTrapezoid(const WideBandFrame& frame, double position, ChannelWidth width, double peak);
-WideBandFrame wideBandFrame5(const SpectrumTrapezoidLayout& layout);
+BandFrame bandFrame24(const SpectrumTrapezoidLayout& layout);
+BandFrame bandFrame5(const SpectrumTrapezoidLayout& layout);
+
+// A network's shape over its channel block: feet on the block's edges,
+// shoulders the frame's share of the way out from the block's centre, which
+// holds the centre line and the name; the peak at its signal's level, and on
+// the baseline below the chart's lowest level. A wide network in a band with
+// slot bars marks its primary channel with a bar 0.8 of that channel wide.
+TrapezoidGeometry bandTrapezoid(const BandFrame& frame, ChannelBlock block, int primaryChannel, double peak);
+
+TrapezoidGeometry trapezoid24(const SpectrumTrapezoidLayout& layout, int channel, ChannelWidth width, int signal);
 TrapezoidGeometry trapezoid5(const SpectrumTrapezoidLayout& layout, int channel, ChannelWidth width, int signal);
 
 // An access point as the chart draws it and as a click finds it.
@@ -115,6 +132,7 @@ struct SpectrumAccessPointShape {
     Color color;
     bool isSelected = false;
     TrapezoidGeometry geometry;
+    std::optional<LabelBox> nameBox;  // where its name is drawn, when it has room (placeNameLabels)
 };
 
 // An access point's shape with its name, colour and emphasis: emphasis
@@ -123,30 +141,38 @@ SpectrumAccessPointShape accessPointShape(const WiFiAccessPoint& ap, const std::
                                           TrapezoidGeometry geometry);
 
 // The shapes of the access points in either lower band, in list order (later
-// ones on top).
+// ones on top), their names not yet placed.
 std::vector<SpectrumAccessPointShape> rfTrapezoids(const SpectrumTrapezoidLayout& layout,
                                                    const std::vector<WiFiAccessPoint>& accessPoints,
                                                    const std::optional<std::string>& selectedAPId);
 
-// The topmost shape under a point: its filled trapezoid, its outline or its
-// slot bar. None when the point meets no shape.
+// Decides which names are drawn and where. A name is as wide as its text, at
+// most its maximum width, and a line of 9 semibold high; it is moved along x
+// until all of it is within its band. Names that would overlap give way: the
+// selected access point's first, then those drawn last time (`shownBefore`,
+// by BSSID) while they still fit, then the others, topmost (later in the
+// list) first; a name not drawn last time needs a few points' clearance to
+// appear, so one that drifts at the edge of the room does not blink from scan
+// to scan.
+void placeNameLabels(std::vector<SpectrumAccessPointShape>& shapes, const ChartMetrics& metrics,
+                     const std::unordered_set<std::string>& shownBefore = {});
+
+// The BSSIDs of the shapes whose names are drawn.
+std::unordered_set<std::string> labelledAccessPoints(const std::vector<SpectrumAccessPointShape>& shapes);
+
+// The access point under a point: a drawn name first (a name is its
+// network's button even where a later shape lies over it), else the topmost
+// shape whose fill, outline or slot bar is there. None when the point meets
+// no shape.
 std::optional<std::size_t> spectrumHitTest(const std::vector<SpectrumAccessPointShape>& shapes, double baseline,
                                            ChartPoint point);
 
 // One access point, back to front: slot bar, dashed centre line, fill,
-// outline, and the name label when it has room.
-void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& shape, double baseline,
-                            bool withLabel = true);
-
-// Which shapes' name labels are drawn: a label that would overlap another is
-// left out, the selected access point's first kept, then the topmost (later
-// in the list) before those under it. A label is as wide as its name, at
-// most its maximum width, and a line of 9 semibold high.
-std::vector<bool> nameLabelsWithRoom(const std::vector<SpectrumAccessPointShape>& shapes, const ChartMetrics& metrics);
+// outline (a flat shape: one line between its feet), and its name when placed.
+void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& shape, double baseline);
 
 // Appends the access points over the rest of a chart, in list order.
-void appendAccessPointShapes(ChartScene& scene, const std::vector<SpectrumAccessPointShape>& shapes, double baseline,
-                             const ChartMetrics& metrics);
+void appendAccessPointShapes(ChartScene& scene, const std::vector<SpectrumAccessPointShape>& shapes, double baseline);
 
 // The dBm grid of both spectrum charts: a dashed line per level across the
 // plot and the level at either end.
@@ -161,7 +187,7 @@ ChartScene spectrumTrapezoidContent(const SpectrumTrapezoidLayout& layout,
                                     const std::vector<SpectrumAccessPointShape>& shapes,
                                     std::optional<int> selectedChannel5, const ChartMetrics& metrics = {});
 
-// The whole chart, back to front (the frame, then the content). `selectedChannel5` is the channel of the
+// The whole chart, back to front (the frame, then the content), the shapes' names as placed. `selectedChannel5` is the channel of the
 // window's selected access point (its fallback included) when that is in the
 // 5 GHz band: it is highlighted on the 5 GHz axis, at its place between the
 // listed channels when it is not listed itself.

@@ -55,7 +55,8 @@ void SpectrumChartView::paintEvent(QPaintEvent*) {
         contentValid_ = false;
     }
     if (!contentValid_) {
-        shapes_ = currentShapes();
+        shapes_ = placedShapes();
+        labelled_ = labelledAccessPoints(shapes_);
         const ChartScene scene = contentScene(shapes_);
         copyLayerInto(picture_, frame_);
         paintUndivided([&] {
@@ -72,9 +73,15 @@ void SpectrumChartView::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), picture_);
 }
 
+std::vector<SpectrumAccessPointShape> SpectrumChartView::placedShapes() const {
+    std::vector<SpectrumAccessPointShape> shapes = currentShapes();
+    placeNameLabels(shapes, qtChartMetrics(), labelled_);
+    return shapes;
+}
+
 std::vector<SpectrumAccessPointShape> SpectrumChartView::shapesNow() const {
     if (contentValid_ && size() == paintedSize_) return shapes_;
-    return currentShapes();
+    return placedShapes();
 }
 
 std::optional<std::string> SpectrumChartView::accessPointAt(QPointF point) const {

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/inspect/ChartScene.hpp"
@@ -27,6 +28,9 @@ class SpectrumChartView : public QWidget {
     Q_OBJECT
 public:
     explicit SpectrumChartView(OrvanescopeViewModel& vm, QWidget* parent = nullptr);
+
+    // The BSSIDs whose names the last picture shows: the next one keeps them while they have room.
+    const std::unordered_set<std::string>& namedAccessPoints() const { return labelled_; }
 
 protected:
     // The shapes of the current data at the current size, in drawing order,
@@ -50,6 +54,9 @@ protected:
 
 private:
     void contentChanged();
+    // The current shapes with their names placed, those named in the last
+    // picture keeping their names while they have room.
+    std::vector<SpectrumAccessPointShape> placedShapes() const;
     // The shapes as last painted, or afresh when the picture is out of date.
     std::vector<SpectrumAccessPointShape> shapesNow() const;
     // The BSSID of the topmost access point under a point.
@@ -63,6 +70,7 @@ private:
     QImage picture_;
     bool contentValid_ = false;
     std::vector<SpectrumAccessPointShape> shapes_;
+    std::unordered_set<std::string> labelled_;  // the BSSIDs named in picture_
     ChartTextCache texts_;
     std::vector<ElidedText> frameCuts_;    // the texts cut in frame_
     std::vector<ElidedText> contentCuts_;  // those cut in picture_ over it

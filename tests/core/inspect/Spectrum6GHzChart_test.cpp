@@ -142,43 +142,39 @@ WiFiAccessPoint sixGHz(std::string bssid, int channel, ChannelWidth width, int s
     return ap;
 }
 
-TEST(Spectrum6GHzChartTest, AccessPointsAreDrawnByThe5GHzRuleOnThisAxis) {
+TEST(Spectrum6GHzChartTest, AccessPointsSpanTheirChannelBlocksOnThisAxis) {
     const Spectrum6GHzLayout l = spectrum6GHzLayout(1000, 300);
     const double step = 932.0 / 29;
-    const double slot = 932.0 / 30;
+    const auto x = [&](double position) { return 34 + step * position; };
     struct Case {
         const char* name;
         int channel;
         ChannelWidth width;
-        double centerX, leftFoot, rightFoot;
+        double leftFoot, centerX, rightFoot;
         bool bar;
     };
+    // The axis lists 1, 5, 13, 21 …: an edge between listed channels sits
+    // between them by MHz (channel 31 a quarter of the way from 29 to 37).
     const Case cases[] = {
-        {"37, listed, 160 MHz", 37, ChannelWidth::oneSixty, 34 + 5 * step, 34 + 5 * step - 3.8 * slot,
-         34 + 5 * step + 3.8 * slot, true},
-        {"133, 80 MHz", 133, ChannelWidth::eighty, 34 + 17 * step, 34 + 17 * step - 1.9 * slot,
-         34 + 17 * step + 1.9 * slot, true},
-        // Unlisted channels sit between their listed neighbours.
-        {"9, between 5 and 13", 9, ChannelWidth::twenty, 34 + 1.5 * step, 34 + 1.5 * step - slot / 2,
-         34 + 1.5 * step + slot / 2, false},
-        {"33, between 29 and 37", 33, ChannelWidth::forty, 34 + 4.5 * step, 34 + 4.5 * step - slot,
-         34 + 4.5 * step + slot, true},
-        // 320 MHz is twice as wide as 160 MHz and stops at the plot's edges.
-        {"69, 320 MHz", 69, ChannelWidth::threeTwenty, 34 + 9 * step, 34 + 9 * step - 7.6 * slot,
-         34 + 9 * step + 7.6 * slot, true},
-        {"5, 320 MHz", 5, ChannelWidth::threeTwenty, 34 + step, 35, 34 + step + 7.6 * slot, true},
-        {"229, 320 MHz", 229, ChannelWidth::threeTwenty, 966, 966 - 7.6 * slot, 965, true},
-        {"233, past the list", 233, ChannelWidth::twenty, 966, 966 - slot / 2, 965, false},
+        {"37 at 160 MHz, its 8 channels 33-61", 37, ChannelWidth::oneSixty, x(4.25), x(6.25), x(8.25), true},
+        {"133 at 80 MHz, 129-141", 133, ChannelWidth::eighty, x(16.25), x(17.25), x(18.25), true},
+        {"9 at 20 MHz, between 5 and 13", 9, ChannelWidth::twenty, x(1.25), x(1.5), x(1.75), false},
+        {"33 at 40 MHz, 33-37", 33, ChannelWidth::forty, x(4.25), x(4.75), x(5.25), true},
+        {"69 at 320 MHz, 65-125", 69, ChannelWidth::threeTwenty, x(8.25), x(12.25), x(16.25), true},
+        // At the plot's edges the shapes are clamped.
+        {"5 at 320 MHz, 1-61", 5, ChannelWidth::threeTwenty, 35, x(4.25), x(8.25), true},
+        {"229 at 320 MHz, 225-229", 229, ChannelWidth::threeTwenty, x(28.25), x(28.75), 965, true},
+        {"233, past the axis", 233, ChannelWidth::twenty, 965, 965, 965, false},
     };
     for (const Case& c : cases) {
         const TrapezoidGeometry g = trapezoid6(l, c.channel, c.width, -50);
-        EXPECT_NEAR(g.centerX, c.centerX, kTolerance) << c.name;
         EXPECT_NEAR(g.leftFoot, c.leftFoot, kTolerance) << c.name;
+        EXPECT_NEAR(g.centerX, c.centerX, kTolerance) << c.name;
         EXPECT_NEAR(g.rightFoot, c.rightFoot, kTolerance) << c.name;
         EXPECT_NEAR(g.peak, 150, kTolerance) << c.name;
         EXPECT_NEAR(g.label.y, 140, kTolerance) << c.name;
-        EXPECT_GE(g.label.x, 34 + 25 - kTolerance) << c.name;
-        EXPECT_LE(g.label.x, 966 - 25 + kTolerance) << c.name;
+        EXPECT_NEAR(g.labelLeft, 35, kTolerance) << c.name;
+        EXPECT_NEAR(g.labelRight, 965, kTolerance) << c.name;
         EXPECT_EQ(g.slotBar.has_value(), c.bar) << c.name;
     }
 
@@ -187,14 +183,15 @@ TEST(Spectrum6GHzChartTest, AccessPointsAreDrawnByThe5GHzRuleOnThisAxis) {
     five.band = WiFiBand::five;
     const std::vector<WiFiAccessPoint> aps{sixGHz("wide", 37, ChannelWidth::oneSixty, -50), five,
                                            sixGHz("narrow", 37, ChannelWidth::twenty, -70)};
-    const auto shapes = spectrum6Shapes(l, aps, std::string("wide"));
+    auto shapes = spectrum6Shapes(l, aps, std::string("wide"));
+    placeNameLabels(shapes, ChartMetrics{});
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(shapes[0].bssid, "wide");
     EXPECT_TRUE(shapes[0].isSelected);
     EXPECT_FALSE(shapes[1].isSelected);
     const double x37 = 34 + 5 * step;
     EXPECT_EQ(spectrumHitTest(shapes, l.baseline, {x37, 250}), 1u);
-    EXPECT_EQ(spectrumHitTest(shapes, l.baseline, {x37 + 3 * slot, 250}), 0u);
+    EXPECT_EQ(spectrumHitTest(shapes, l.baseline, {x(7), 250}), 0u);
     EXPECT_EQ(spectrumHitTest(shapes, l.baseline, {x37, 100}), std::nullopt);
 
     // Each shape: slot bar, centre line, fill and outline, name label, over the frame.

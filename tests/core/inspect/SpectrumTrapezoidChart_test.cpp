@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace orvanescope {
@@ -44,12 +46,12 @@ std::size_t countOf(const ChartScene& scene) {
 TEST(SpectrumTrapezoidLayoutTest, DerivedValuesOfAWideAndOfATooSmallPane) {
     struct Case {
         double w, h;
-        double plotWidth, plotHeight, splitX, baseline, labelRow, span24, axisSpan5, g, slot, w5;
+        double plotWidth, plotHeight, splitX, baseline, labelRow, span24, axisSpan5, g, w5;
     };
     const Case cases[] = {
-        {1000, 300, 932, 248, 360.2, 272, 285, 306.2, 575.8, 571.8, 31.7667, 595.8},
+        {1000, 300, 932, 248, 360.2, 272, 285, 306.2, 575.8, 571.8, 595.8},
         // Below the minimum the plot keeps 100 × 80 and the 5 GHz spans, taken from w, shrink.
-        {120, 100, 100, 80, 69, 104, 117, 15, -13, -17, -0.9444, 7},
+        {120, 100, 100, 80, 69, 104, 117, 15, -13, -17, 7},
     };
     for (const Case& c : cases) {
         const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(c.w, c.h);
@@ -61,7 +63,6 @@ TEST(SpectrumTrapezoidLayoutTest, DerivedValuesOfAWideAndOfATooSmallPane) {
         EXPECT_NEAR(l.channelSpan24, c.span24, kTolerance) << c.w;
         EXPECT_NEAR(l.axisSpan5, c.axisSpan5, kTolerance) << c.w;
         EXPECT_NEAR(l.trapezoidSpan5, c.g, kTolerance) << c.w;
-        EXPECT_NEAR(l.channelSlot5, c.slot, kTolerance) << c.w;
         EXPECT_NEAR(l.headerWidth5, c.w5, kTolerance) << c.w;
     }
 }
@@ -95,78 +96,112 @@ TEST(SpectrumTrapezoidLayoutTest, ChannelPositionsOnBothAxes) {
     EXPECT_NEAR(channel5AxisX(l, channel5Position(104)), (channel5AxisX(l, 8) + channel5AxisX(l, 9)) / 2, kTolerance);
     EXPECT_GT(channel5AxisX(l, channel5Position(161)), channel5AxisX(l, 15));
     EXPECT_EQ(channelListPosition(std::span<const int>{}, 40), 0);
+
+    // Any point of the spectrum (a block's edge) maps linearly between the
+    // listed channels around it, and beyond the list's ends by its end steps.
+    struct Edge {
+        double channel;
+        double position;
+    };
+    for (const Edge& e : {Edge{34, -0.5}, Edge{38, 0.5}, Edge{62, 6.5}, Edge{66, 7 + 2.0 / 36}, Edge{98, 7 + 34.0 / 36},
+                          Edge{102, 8.25}, Edge{130, 11.75}, Edge{147, 13 + 7.0 / 9}, Edge{175, 17.25},
+                          Edge{181, 18}}) {
+        EXPECT_NEAR(channelAxisPosition(kSpectrumChannels5, e.channel), e.position, 1e-9) << e.channel;
+    }
+    EXPECT_NEAR(channelAxisPosition(kSpectrumChannels24, -1), -2, 1e-9);
+    EXPECT_NEAR(channelAxisPosition(kSpectrumChannels24, 16), 15, 1e-9);
 }
 
-TEST(SpectrumTrapezoidGeometryTest, ShapesAndClampsInBothBands) {
+TEST(SpectrumTrapezoidGeometryTest, EachShapeSpansItsChannelBlock) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    const auto x24 = [&](double channel) { return 44 + l.channelSpan24 * (channel - 1) / 13; };
+    const auto x5 = [&](double position) { return channel5AxisX(l, position); };
+    struct Case {
+        const char* name;
+        TrapezoidGeometry g;
+        double leftFoot, centerX, rightFoot, peak, labelY;
+        double shoulderShare;  // of the way from the centre to each foot, before the clamps
+    };
+    const Case cases[] = {
+        {"2.4 ch6 20 MHz -70", trapezoid24(l, 6, ChannelWidth::twenty, -70), 114.66, 161.77, 208.88, 210, 200, 0.7},
+        // 40 MHz with the secondary channel above (1–7) or below (8–13).
+        {"2.4 ch6 40 MHz", trapezoid24(l, 6, ChannelWidth::forty, -50), x24(4), x24(8), x24(12), 148, 138, 0.7},
+        {"2.4 ch11 40 MHz", trapezoid24(l, 11, ChannelWidth::forty, -50), x24(5), x24(9), x24(13), 148, 138, 0.7},
+        {"5 ch36 80 MHz, 36-48", trapezoid5(l, 36, ChannelWidth::eighty, -50), x5(-0.5), x5(1.5), x5(3.5), 148, 138,
+         0.85},
+        {"5 ch100 20 MHz", trapezoid5(l, 100, ChannelWidth::twenty, -50), x5(7 + 34.0 / 36), x5(8), x5(8.25), 148, 138,
+         0.85},
+        {"5 ch100 160 MHz, 100-128", trapezoid5(l, 100, ChannelWidth::oneSixty, -66), x5(7 + 34.0 / 36), x5(9.75),
+         x5(11.75), 179 + 248.0 * 6 / 80, 179 + 248.0 * 6 / 80 - 10, 0.85},
+        {"5 ch149 80 MHz, 149-161", trapezoid5(l, 149, ChannelWidth::eighty, -50), x5(13 + 7.0 / 9), x5(14.75),
+         x5(15.75), 148, 138, 0.85},
+        {"5 ch165 20 MHz", trapezoid5(l, 165, ChannelWidth::twenty, -60), x5(15.75), x5(16), x5(16.25), 179, 169, 0.85},
+        // The label's wished place is clamped under the header at the top and above the plot.
+        {"2.4 ch6 -10", trapezoid24(l, 6, ChannelWidth::twenty, -10), 114.66, 161.77, 208.88, 24, 30, 0.7},
+        {"2.4 ch6 -5", trapezoid24(l, 6, ChannelWidth::twenty, -5), 114.66, 161.77, 208.88, 8.5, 30, 0.7},
+        // Below the lowest level the shape lies flat on the baseline, never under it.
+        {"5 ch104 -90", trapezoid5(l, 104, ChannelWidth::twenty, -90), x5(8.25), x5(8.5), x5(8.75), 272, 262, 0.85},
+        {"5 ch104 -97", trapezoid5(l, 104, ChannelWidth::twenty, -97), x5(8.25), x5(8.5), x5(8.75), 272, 262, 0.85},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.g.leftFoot, c.leftFoot, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.centerX, c.centerX, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.rightFoot, c.rightFoot, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.leftShoulder, c.centerX - c.shoulderShare * (c.centerX - c.leftFoot), kTolerance) << c.name;
+        EXPECT_NEAR(c.g.rightShoulder, c.centerX + c.shoulderShare * (c.rightFoot - c.centerX), kTolerance) << c.name;
+        EXPECT_NEAR(c.g.peak, c.peak, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.label.x, c.centerX, kTolerance) << c.name;
+        EXPECT_NEAR(c.g.label.y, c.labelY, kTolerance) << c.name;
+    }
+    EXPECT_NEAR(trapezoid24(l, 1, ChannelWidth::twenty, -50).labelMaxWidth, 146.79, kTolerance);
+    EXPECT_NEAR(trapezoid5(l, 36, ChannelWidth::twenty, -50).labelMaxWidth, 200.13, kTolerance);
+
+    // The demo's backhaul on 100 at 160 MHz stays clear of a 40 MHz network on 52.
+    EXPECT_LT(trapezoid5(l, 52, ChannelWidth::forty, -69).rightFoot,
+              trapezoid5(l, 100, ChannelWidth::oneSixty, -66).leftFoot - 40);
+}
+
+TEST(SpectrumTrapezoidGeometryTest, BandEdgesClampTheShapeAndSlotBarsMarkTheWidePrimary) {
     const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
     struct Case {
         const char* name;
         TrapezoidGeometry g;
-        double centerX, peak, leftFoot, leftShoulder, rightShoulder, rightFoot, labelX, labelY, labelMaxWidth;
+        double leftFoot, leftShoulder, rightShoulder, rightFoot;
     };
-    const double slot = l.channelSlot5;
-    const double x104 = 384.2 + 571.8 * 8.5 / 17;  // halfway between 100 and 108
+    // Feet and shoulders stop 1 and 3 short of the band's edges, so the shape
+    // turns asymmetric rather than crossing the split line or the margins.
     const Case cases[] = {
-        {"2.4 ch6 -70", trapezoid24(l, 6, -70), 161.77, 210, 114.66, 128.79, 194.74, 208.88, 161.77, 200, 146.79},
-        // Band edges: the feet and shoulders stop short of the margin and the split line.
-        {"2.4 ch1", trapezoid24(l, 1, -50), 44, 148, 35, 37, 76.98, 91.11, 59, 138, 146.79},
-        {"2.4 ch14", trapezoid24(l, 14, -50), 350.2, 148, 303.09, 317.22, 357.2, 359.2, 335.2, 138, 146.79},
-        {"5 ch36 80 MHz -50", trapezoid5(l, 36, ChannelWidth::eighty, -50), 384.2, 148, 361.2, 363.2, 435.50, 444.56,
-         385.2, 138, 200.13},
-        {"5 ch173 20 MHz", trapezoid5(l, 173, ChannelWidth::twenty, -60), 956, 179, 956 - slot / 2,
-         956 - 0.85 * slot / 2, 963, 965, 941, 169, 200.13},
-        // Flat at the baseline, and the label clamped under the header at the top and above the plot.
-        {"5 ch104 -90", trapezoid5(l, 104, ChannelWidth::twenty, -90), x104, 272, x104 - slot / 2,
-         x104 - 0.85 * slot / 2, x104 + 0.85 * slot / 2, x104 + slot / 2, x104, 262, 200.13},
-        {"2.4 ch6 -10", trapezoid24(l, 6, -10), 161.77, 24, 114.66, 128.79, 194.74, 208.88, 161.77, 30, 146.79},
-        {"2.4 ch6 -5", trapezoid24(l, 6, -5), 161.77, 8.5, 114.66, 128.79, 194.74, 208.88, 161.77, 30, 146.79},
+        {"2.4 ch1", trapezoid24(l, 1, ChannelWidth::twenty, -50), 35, 37, 76.98, 91.11},
+        {"2.4 ch14", trapezoid24(l, 14, ChannelWidth::twenty, -50), 303.09, 317.22, 357.2, 359.2},
+        {"2.4 ch13 40 MHz", trapezoid24(l, 13, ChannelWidth::forty, -50), 44 + l.channelSpan24 * 6 / 13,
+         44 + l.channelSpan24 * (10 - 0.7 * 4) / 13, 44 + l.channelSpan24 * (10 + 0.7 * 4) / 13, 359.2},
+        {"5 ch173 160 MHz", trapezoid5(l, 173, ChannelWidth::oneSixty, -50), channel5AxisX(l, 13 + 7.0 / 9),
+         channel5AxisX(l, 13 + 7.0 / 9) + 0.15 * (channel5AxisX(l, 15.75) - channel5AxisX(l, 13 + 7.0 / 9)), 963,
+         965},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(c.g.centerX, c.centerX, kTolerance) << c.name;
-        EXPECT_NEAR(c.g.peak, c.peak, kTolerance) << c.name;
         EXPECT_NEAR(c.g.leftFoot, c.leftFoot, kTolerance) << c.name;
         EXPECT_NEAR(c.g.leftShoulder, c.leftShoulder, kTolerance) << c.name;
         EXPECT_NEAR(c.g.rightShoulder, c.rightShoulder, kTolerance) << c.name;
         EXPECT_NEAR(c.g.rightFoot, c.rightFoot, kTolerance) << c.name;
-        EXPECT_NEAR(c.g.label.x, c.labelX, kTolerance) << c.name;
-        EXPECT_NEAR(c.g.label.y, c.labelY, kTolerance) << c.name;
-        EXPECT_NEAR(c.g.labelMaxWidth, c.labelMaxWidth, kTolerance) << c.name;
     }
-}
 
-TEST(SpectrumTrapezoidGeometryTest, WidthDecidesHalfWidthAndSlotBarOnlyIn5GHz) {
-    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
-    const double slot = l.channelSlot5;
-    struct Case {
-        ChannelWidth width;
-        double halfWidthInSlots;
-        bool hasBar;
-    };
-    // 160 and 320 MHz are twice and four times as wide as 80 MHz.
-    for (const Case& c : {Case{ChannelWidth::twenty, 0.5, false}, Case{ChannelWidth::forty, 1.0, true},
-                          Case{ChannelWidth::eighty, 1.9, true}, Case{ChannelWidth::oneSixty, 3.8, true},
-                          Case{ChannelWidth::threeTwenty, 7.6, true}}) {
-        const TrapezoidGeometry g = trapezoid5(l, 100, c.width, -50);
-        EXPECT_NEAR(g.rightFoot - g.centerX, c.halfWidthInSlots * slot, kTolerance) << static_cast<int>(c.width);
-        EXPECT_NEAR(g.centerX - g.leftFoot, c.halfWidthInSlots * slot, kTolerance) << static_cast<int>(c.width);
-        EXPECT_EQ(g.slotBar.has_value(), c.hasBar) << static_cast<int>(c.width);
-    }
-    // Near the band's ends they are clamped like every shape, the slot bar kept inside.
-    const TrapezoidGeometry low = trapezoid5(l, 36, ChannelWidth::threeTwenty, -50);
-    EXPECT_NEAR(low.leftFoot, l.splitX + 1, kTolerance);
-    EXPECT_NEAR(low.leftShoulder, l.splitX + 3, kTolerance);
-    EXPECT_NEAR(low.rightFoot, 384.2 + 7.6 * slot, kTolerance);
-    const TrapezoidGeometry high = trapezoid5(l, 173, ChannelWidth::oneSixty, -50);
-    EXPECT_NEAR(high.rightFoot, 965, kTolerance);
-    EXPECT_NEAR(high.rightShoulder, 963, kTolerance);
-    ASSERT_TRUE(high.slotBar.has_value());
-    EXPECT_NEAR(high.slotBar->center.x, 966 - 0.4 * slot - 2, kTolerance);
+    // A 5 GHz network wider than 20 MHz marks its primary channel: a bar 0.8 of
+    // that channel wide, from the peak to the baseline.
     const TrapezoidGeometry eighty = trapezoid5(l, 36, ChannelWidth::eighty, -50);
     ASSERT_TRUE(eighty.slotBar.has_value());
-    EXPECT_NEAR(eighty.slotBar->width, 25.41, kTolerance);
+    EXPECT_NEAR(eighty.slotBar->center.x, 380.2, kTolerance);
+    EXPECT_NEAR(eighty.slotBar->width, 0.8 * l.axisSpan5 / 17, kTolerance);
     EXPECT_NEAR(eighty.slotBar->height, 124, kTolerance);
-    EXPECT_NEAR(eighty.slotBar->center.x, 384.2, kTolerance);
     EXPECT_NEAR(eighty.slotBar->center.y, 210, kTolerance);
+    const TrapezoidGeometry upper = trapezoid5(l, 161, ChannelWidth::eighty, -50);
+    ASSERT_TRUE(upper.slotBar.has_value());
+    EXPECT_NEAR(upper.slotBar->center.x, channel5AxisX(l, 15.5), kTolerance);
+    EXPECT_GT(upper.centerX, upper.slotBar->center.x - 30);
+    // None for 20 MHz, in 2.4 GHz, or on the baseline.
+    EXPECT_FALSE(trapezoid5(l, 36, ChannelWidth::twenty, -50).slotBar);
+    EXPECT_FALSE(trapezoid24(l, 6, ChannelWidth::forty, -50).slotBar);
+    EXPECT_FALSE(trapezoid5(l, 36, ChannelWidth::forty, -95).slotBar);
 }
 
 TEST(SpectrumTrapezoidChartTest, ShapesSkipOtherBandsAndEmphasiseOnlyTheSelectedId) {
@@ -198,35 +233,87 @@ TEST(SpectrumTrapezoidChartTest, ShapesSkipOtherBandsAndEmphasiseOnlyTheSelected
     }
 }
 
-TEST(SpectrumTrapezoidChartTest, HitTestFindsTheTopmostShape) {
+bool insideOutline(const std::vector<ChartPoint>& outline, ChartPoint p) {
+    bool inside = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const ChartPoint& a = outline[i];
+        const ChartPoint& b = outline[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+TEST(SpectrumTrapezoidChartTest, HitTestFindsANameFirstThenTheTopmostShape) {
     const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
     const std::vector<WiFiAccessPoint> aps{
-        accessPoint("under", WiFiBand::twoPointFour, 6, -40),
-        accessPoint("over", WiFiBand::twoPointFour, 6, -70),
-        accessPoint("flat", WiFiBand::five, 149, -90),
-        accessPoint("wide", WiFiBand::five, 100, -50, ChannelWidth::eighty),
+        accessPoint("under", WiFiBand::twoPointFour, 6, -40, ChannelWidth::twenty, "Under"),
+        accessPoint("cover", WiFiBand::twoPointFour, 7, -10, ChannelWidth::forty, "Cover"),
+        accessPoint("over", WiFiBand::twoPointFour, 6, -70, ChannelWidth::twenty, "Over"),
+        accessPoint("flat", WiFiBand::five, 149, -93, ChannelWidth::twenty, "Flat"),
+        accessPoint("wide", WiFiBand::five, 100, -50, ChannelWidth::eighty, "Wide"),
     };
-    const auto shapes = rfTrapezoids(l, aps, std::nullopt);
+    auto shapes = rfTrapezoids(l, aps, std::nullopt);
+    placeNameLabels(shapes, ChartMetrics{});
+    for (const auto& shape : shapes) ASSERT_TRUE(shape.nameBox) << shape.bssid;
     struct Case {
         const char* name;
         ChartPoint at;
         std::optional<std::size_t> hit;
     };
     const double x6 = channel24X(l, 6);
-    const double x149 = (l.splitX + 24) + l.trapezoidSpan5 * 14 / 17;
-    const double x100 = (l.splitX + 24) + l.trapezoidSpan5 * 8 / 17;
+    const LabelBox& underName = *shapes[0].nameBox;
+    const ChartPoint underNameCenter{(underName.left + underName.right) / 2, (underName.top + underName.bottom) / 2};
+    // The later, stronger shape lies over that name.
+    ASSERT_TRUE(insideOutline(shapes[1].geometry.outline(l.baseline), underNameCenter));
+    const TrapezoidGeometry& flat = shapes[3].geometry;
+    const TrapezoidGeometry& wide = shapes[4].geometry;
     const Case cases[] = {
-        {"where both overlap, the later", {x6, 250}, 1},
-        {"above the later, the earlier", {x6, 150}, 0},
-        {"outside both", {x6 + 60, 250}, std::nullopt},
+        {"where all overlap, the latest", {x6, 250}, 2},
+        {"above it, the one under it", {x6, 150}, 1},
+        // A name is its network's button, even where a later shape lies over it.
+        {"a name under a later shape", underNameCenter, 0},
+        {"beside that name, the shape over it", {underName.right + 5, underNameCenter.y}, 1},
+        {"outside every shape", {x6 - 60, 250}, std::nullopt},
         {"the header", {x6, 5}, std::nullopt},
-        {"on a flat shape's line", {x149, l.baseline}, 2},
-        {"just above a flat shape", {x149, l.baseline - 1}, 2},
-        {"well above a flat shape", {x149, l.baseline - 10}, std::nullopt},
-        {"inside an 80 MHz shape", {x100 + 40, 200}, 3},
+        {"on a flat shape's line", {flat.centerX, l.baseline}, 3},
+        {"just above a flat shape", {flat.centerX, l.baseline - 1}, 3},
+        {"a flat shape's name", {flat.centerX, l.baseline - 10}, 3},
+        {"well above a flat shape", {flat.centerX, l.baseline - 25}, std::nullopt},
+        {"past a flat shape's foot", {flat.rightFoot + 3, l.baseline}, std::nullopt},
+        {"inside an 80 MHz shape", {wide.rightFoot - 10, 250}, 4},
         {"the 2.4 GHz axis labels", {x6, l.labelRow}, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(spectrumHitTest(shapes, l.baseline, c.at), c.hit) << c.name;
+}
+
+TEST(SpectrumTrapezoidChartTest, NamesStayWhollyInsideTheirBand) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
+    const std::string longName(32, 'W');
+    const std::vector<WiFiAccessPoint> aps{
+        accessPoint("a", WiFiBand::twoPointFour, 1, -50, ChannelWidth::twenty, longName),
+        accessPoint("b", WiFiBand::twoPointFour, 14, -60, ChannelWidth::twenty, longName),
+        accessPoint("c", WiFiBand::five, 36, -50, ChannelWidth::twenty, longName),
+        accessPoint("d", WiFiBand::five, 173, -60, ChannelWidth::eighty, longName),
+    };
+    auto shapes = rfTrapezoids(l, aps, std::nullopt);
+    placeNameLabels(shapes, ChartMetrics{});
+    struct Case {
+        double left, right;  // the band's room for names: off the dBm scale and the split line
+    };
+    const Case bands[] = {{35, l.splitX - 1}, {35, l.splitX - 1}, {l.splitX + 1, 965}, {l.splitX + 1, 965}};
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        ASSERT_TRUE(shapes[i].nameBox) << i;
+        const LabelBox& box = *shapes[i].nameBox;
+        EXPECT_GE(box.left, bands[i].left - kTolerance) << i;
+        EXPECT_LE(box.right, bands[i].right + kTolerance) << i;
+        // As wide as the name, or cut at its maximum width: moved, never squeezed.
+        EXPECT_NEAR(box.right - box.left, std::min(32 * 9 * 0.6, shapes[i].geometry.labelMaxWidth), kTolerance) << i;
+    }
+    // A short name in the middle of a band sits over its block's centre.
+    auto middle = rfTrapezoids(l, {accessPoint("m", WiFiBand::five, 100, -50, ChannelWidth::oneSixty, "Mid")}, {});
+    placeNameLabels(middle, ChartMetrics{});
+    ASSERT_TRUE(middle[0].nameBox);
+    EXPECT_NEAR((middle[0].nameBox->left + middle[0].nameBox->right) / 2, middle[0].geometry.centerX, kTolerance);
 }
 
 TEST(SpectrumTrapezoidChartTest, DbmLabelsAtBothEndsInThresholdColours) {
@@ -357,8 +444,9 @@ TEST(SpectrumTrapezoidChartTest, SceneWithoutAccessPointsAndWithOne) {
         EXPECT_EQ(textsNamed(empty, unii).size(), 1u) << unii;
     }
 
-    const auto shapes = rfTrapezoids(
+    auto shapes = rfTrapezoids(
         l, {accessPoint("a", WiFiBand::five, 36, -50, ChannelWidth::eighty, "Lab")}, std::string("a"));
+    placeNameLabels(shapes, ChartMetrics{});
     const ChartScene one = spectrumTrapezoidScene(l, shapes, std::nullopt);
     ASSERT_EQ(one.size(), empty.size() + 4);  // slot bar, centre line, trapezoid, label, on top of the rest
     const auto& bar = std::get<ChartRect>(one[empty.size()]);
@@ -372,14 +460,24 @@ TEST(SpectrumTrapezoidChartTest, SceneWithoutAccessPointsAndWithOne) {
     EXPECT_EQ(label.text, "Lab");
     EXPECT_NEAR(*label.maxWidth, 200.13, kTolerance);
 
-    // A bar under the baseline (signal below −90 dBm) is left out.
-    const auto weak = rfTrapezoids(l, {accessPoint("a", WiFiBand::five, 36, -95, ChannelWidth::forty)}, {});
-    EXPECT_EQ(spectrumTrapezoidScene(l, weak, std::nullopt).size(), empty.size() + 3);
+    // Below −90 dBm: no bar, no centre line and no closed outline (whose
+    // joins would turn back past the feet), one line between the feet on the
+    // baseline and the name above it.
+    auto weak = rfTrapezoids(l, {accessPoint("a", WiFiBand::five, 36, -95, ChannelWidth::forty, "Weak")}, {});
+    placeNameLabels(weak, ChartMetrics{});
+    const ChartScene flat = spectrumTrapezoidScene(l, weak, std::nullopt);
+    ASSERT_EQ(flat.size(), empty.size() + 2);
+    const auto& ground = std::get<ChartLine>(flat[empty.size()]);
+    EXPECT_EQ(ground.from, (ChartPoint{weak[0].geometry.leftFoot, l.baseline}));
+    EXPECT_EQ(ground.to, (ChartPoint{weak[0].geometry.rightFoot, l.baseline}));
+    EXPECT_FALSE(ground.dash);
+    EXPECT_EQ(ground.width, 1.2);
+    EXPECT_NEAR(std::get<ChartText>(flat[empty.size() + 1]).center.y, l.baseline - 10, kTolerance);
 }
 
-TEST(SpectrumTrapezoidChartTest, NameLabelsWithoutRoomAreLeftOut) {
+TEST(SpectrumTrapezoidChartTest, NamesWithoutRoomGiveWayAndThoseShownKeepTheirPlace) {
     const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
-    // Four on channel 36 a dB apart (their labels would overlap), one well
+    // Four on channel 36 a dB apart (their names would overlap), one well
     // below them, one on another channel.
     const std::vector<WiFiAccessPoint> aps{
         accessPoint("a", WiFiBand::five, 36, -50, ChannelWidth::twenty, "A"),
@@ -389,20 +487,44 @@ TEST(SpectrumTrapezoidChartTest, NameLabelsWithoutRoomAreLeftOut) {
         accessPoint("low", WiFiBand::five, 36, -80, ChannelWidth::twenty, "Low"),
         accessPoint("far", WiFiBand::five, 149, -51, ChannelWidth::twenty, "Far"),
     };
-    const auto labelsOf = [&](const std::optional<std::string>& selected) {
+    const auto labelsOf = [&](const std::vector<WiFiAccessPoint>& list, const std::optional<std::string>& selected,
+                              const std::unordered_set<std::string>& before) {
+        auto shapes = rfTrapezoids(l, list, selected);
+        placeNameLabels(shapes, ChartMetrics{}, before);
         std::vector<std::string> names;
-        for (const ChartElement& e : spectrumTrapezoidContent(l, rfTrapezoids(l, aps, selected), std::nullopt)) {
+        for (const ChartElement& e : spectrumTrapezoidContent(l, shapes, std::nullopt)) {
             if (const auto* t = std::get_if<ChartText>(&e); t && t->font.size == 9) names.push_back(t->text);
         }
+        EXPECT_EQ(labelledAccessPoints(shapes).size(), names.size());
+        EXPECT_EQ(countOf<ChartPolygon>(spectrumTrapezoidContent(l, shapes, std::nullopt)), list.size());
         return names;
     };
-    // The topmost of the stack (the last drawn) keeps its name, drawn in list order.
-    EXPECT_EQ(labelsOf(std::nullopt), (std::vector<std::string>{"D", "Low", "Far"}));
-    // The selected one keeps its name wherever it is in the stack.
-    EXPECT_EQ(labelsOf(std::string("b")), (std::vector<std::string>{"B", "Low", "Far"}));
-    // Every shape is drawn all the same.
-    EXPECT_EQ(countOf<ChartPolygon>(spectrumTrapezoidContent(l, rfTrapezoids(l, aps, std::nullopt), std::nullopt)),
-              aps.size());
+    struct Case {
+        const char* name;
+        std::optional<std::string> selected;
+        std::unordered_set<std::string> shownBefore;
+        std::vector<std::string> labels;  // in drawing order
+    };
+    const Case cases[] = {
+        {"the topmost of the stack", std::nullopt, {}, {"D", "Low", "Far"}},
+        {"the selected one wherever it is", std::string("b"), {}, {"B", "Low", "Far"}},
+        {"one shown before keeps its place", std::nullopt, {"a", "low"}, {"A", "Low", "Far"}},
+        {"the selected one before one shown before", std::string("c"), {"a"}, {"C", "Low", "Far"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(labelsOf(aps, c.selected, c.shownBefore), c.labels) << c.name;
+
+    // Two names whose boxes are a point apart: both when both were shown, but a
+    // new one needs more room than that to appear beside one already shown.
+    const double lineHeight = ChartMetrics{}.lineHeight({9, FontWeight::semibold, false});
+    const double dB = 80 / l.plotHeight;  // dBm per point
+    const int apart = static_cast<int>(std::ceil((lineHeight + 1) * dB));
+    const std::vector<WiFiAccessPoint> pair{
+        accessPoint("upper", WiFiBand::five, 100, -50, ChannelWidth::twenty, "Upper"),
+        accessPoint("lower", WiFiBand::five, 100, -50 - apart, ChannelWidth::twenty, "Lower"),
+    };
+    EXPECT_EQ(labelsOf(pair, std::nullopt, {"upper", "lower"}), (std::vector<std::string>{"Upper", "Lower"}));
+    EXPECT_EQ(labelsOf(pair, std::nullopt, {"upper"}), (std::vector<std::string>{"Upper"}));
+    EXPECT_EQ(labelsOf(pair, std::nullopt, {}), (std::vector<std::string>{"Lower"}));
 }
 
 TEST(SpectrumTrapezoidChartTest, HeaderRowIsCentredAndOverhangsByItsGaps) {

@@ -2,6 +2,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -98,7 +99,8 @@ protected:
     std::vector<Target> clickableAccessPoints() const {
         const SpectrumTrapezoidLayout layout = spectrumTrapezoidLayout(chart.width(), chart.height());
         const auto& list = vm.filteredAccessPoints();
-        const auto shapes = rfTrapezoids(layout, list, vm.selectedAPId());
+        auto shapes = rfTrapezoids(layout, list, vm.selectedAPId());
+        placeNameLabels(shapes, qtChartMetrics(), chart.namedAccessPoints());
         std::vector<Target> targets;
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             const TrapezoidGeometry& g = shapes[i].geometry;
@@ -195,30 +197,118 @@ TEST_F(SpectrumTrapezoidViewTest, GridDashesAreTwoPixelsOnThreeOff) {
     for (std::size_t i = 0; i + 1 < runs.size(); ++i) EXPECT_EQ(runs[i], i % 2 == 0 ? 2 : 3) << "run " << i;
 }
 
-TEST_F(SpectrumTrapezoidViewTest, TheDemo160MHzNetworkIsTwiceAsWideAsIts80MHzNeighbours) {
+TEST_F(SpectrumTrapezoidViewTest, TheDemosWideNetworksAreDrawnOverTheirChannelBlocks) {
     const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
-    const int row = static_cast<int>(l.baseline) - 3;
+    const BandFrame band = bandFrame5(l);
+    const int row = static_cast<int>(l.baseline) - 2;
     vm.setSelectedAPId(std::nullopt);
     vm.setSelectedBandFilter(WiFiBand::six);
     const QImage without = chart.grab().toImage();
     vm.setSelectedBandFilter(WiFiBand::all);
-    // The width on the plot of each network alone, found by its name.
-    const auto drawnWidth = [&](const std::string& name) {
+    // The columns on the plot of each network alone, found by its name.
+    const auto drawn = [&](const std::string& name) {
         vm.setSearchText(name);
-        const auto [first, last] = differingColumns(without, chart.grab().toImage(), row);
-        return last - first + 1;
+        return differingColumns(without, chart.grab().toImage(), row);
     };
-    const int backhaul = drawnWidth("Tarnwell-Backhaul");  // 160 MHz on channel 100
-    const int corp = drawnWidth("Studio-Corp");            // 80 MHz on 149
-    const int neighbour = drawnWidth("Neighbor-5G");       // 80 MHz on 44
-    EXPECT_GT(corp, 100);
-    EXPECT_NEAR(neighbour, corp, 3);
-    EXPECT_GT(backhaul, 2 * corp - 10) << backhaul << " vs " << corp;
-    EXPECT_LT(backhaul, 2 * corp + 10) << backhaul << " vs " << corp;
+    struct Case {
+        const char* name;
+        double low, high;  // the block's edges, in channel numbers
+    };
+    const Case cases[] = {
+        {"Tarnwell-Backhaul", 98, 130},  // 160 MHz on 100: 100-128
+        {"Studio-Corp", 147, 163},       // 80 MHz on 149: 149-161
+        {"Neighbor-5G", 34, 50},         // 80 MHz on 44: 36-48
+        {"Conference-East", 50, 58},     // 40 MHz on 52: 52-56
+    };
+    for (const Case& c : cases) {
+        const auto [first, last] = drawn(c.name);
+        EXPECT_NEAR(first, band.x(c.low), 3) << c.name;
+        EXPECT_NEAR(last, band.x(c.high), 3) << c.name;
+    }
+    // The backhaul does not reach over channel 52's network.
+    EXPECT_GT(drawn("Tarnwell-Backhaul").first, drawn("Conference-East").second + 20);
     vm.setSearchText("Tarnwell-Backhaul");
     testing::saveScreenshot(chart, QStringLiteral("spectrum-245-160mhz"));
     vm.setSearchText("");
     testing::saveScreenshot(chart, QStringLiteral("spectrum-245-demo"));
+}
+
+TEST_F(SpectrumTrapezoidViewTest, AClickOnANameSelectsThatNamesNetwork) {
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
+    vm.setSelectedAPId(std::nullopt);
+    QCoreApplication::processEvents();
+    chart.grab();
+    auto shapes = rfTrapezoids(l, vm.filteredAccessPoints(), vm.selectedAPId());
+    placeNameLabels(shapes, qtChartMetrics(), chart.namedAccessPoints());
+    std::size_t named = 0;
+    for (const SpectrumAccessPointShape& shape : shapes) {
+        if (!shape.nameBox) continue;
+        ++named;
+        const LabelBox& box = *shape.nameBox;
+        testing::sendClick(&chart, QPointF((box.left + box.right) / 2, (box.top + box.bottom) / 2));
+        EXPECT_EQ(vm.selectedAPId(), shape.bssid) << shape.displayName;
+        EXPECT_EQ(vm.selectedGroupId(), shape.displayName);
+    }
+    EXPECT_GE(named, 8u);
+}
+
+TEST_F(SpectrumTrapezoidViewTest, NamesAtTheBandEdgesStayInsideThePane) {
+    const std::string longName = "Edge-Network-With-A-Long-Name-32";
+    ASSERT_EQ(longName.size(), 32u);
+    showLiveScan({liveNetwork(longName, "02:00:00:00:00:01", {1, 1, 1}, -45),
+                  liveNetwork("Edge-14-" + longName, "02:00:00:00:00:14", {14, 1, 1}, -75),
+                  liveNetwork("Edge-36-" + longName, "02:00:00:00:00:36", {36, 2, 1}, -55),
+                  liveNetwork("Edge-165-" + longName, "02:00:00:00:01:65", {165, 2, 3}, -50),
+                  liveNetwork("Weak-104", "02:00:00:00:01:04", {104, 2, 1}, -95)});
+    for (const QSize size : {QSize(1000, 300), QSize(1366, 300), QSize(460, 230)}) {
+        chart.resize(size);
+        QCoreApplication::processEvents();
+        chart.grab();
+        const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
+        auto shapes = rfTrapezoids(l, vm.filteredAccessPoints(), vm.selectedAPId());
+        placeNameLabels(shapes, qtChartMetrics(), chart.namedAccessPoints());
+        ASSERT_EQ(shapes.size(), 5u);
+        for (const SpectrumAccessPointShape& shape : shapes) {
+            ASSERT_TRUE(shape.nameBox) << shape.displayName << " at " << size.width();
+            // Clear of the dBm scales on either side and of the split line.
+            const bool is24 = shape.geometry.centerX < l.splitX;
+            EXPECT_GE(shape.nameBox->left, is24 ? l.leftMargin : l.splitX) << shape.displayName << size.width();
+            EXPECT_LE(shape.nameBox->right, is24 ? l.splitX : l.w - l.rightMargin) << shape.displayName;
+            // Flat on the baseline below the lowest level, its name above it.
+            EXPECT_LE(shape.geometry.peak, l.baseline) << shape.displayName;
+            EXPECT_LT(shape.nameBox->bottom, l.baseline) << shape.displayName;
+        }
+        testing::saveScreenshot(chart, QStringLiteral("spectrum-245-edge-names-%1").arg(size.width()));
+    }
+}
+
+TEST_F(SpectrumTrapezoidViewTest, NamesShownStayShownWhileSignalsDrift) {
+    // Two networks on one channel, the upper's signal a dB either side of where
+    // the two names only just clear each other, as signals drift from scan to
+    // scan: once drawn, the upper name stays rather than blinking.
+    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
+    const double nameHeight = qtChartMetrics().lineHeight({9, FontWeight::semibold, false});
+    const double pointsPerDb = l.plotHeight / 80;
+    const int apart = static_cast<int>(std::ceil(nameHeight / pointsPerDb + 1e-6));
+    const std::string upper = "02:00:00:00:02:01";
+    const std::string lower = "02:00:00:00:02:02";
+    const auto scan = [&](int drift) {
+        showLiveScan({liveNetwork("Drift-Upper", upper, {149, 2, 3}, -56 + apart + drift),
+                      liveNetwork("Drift-Lower", lower, {149, 2, 3}, -56)});
+        QCoreApplication::processEvents();
+        chart.grab();
+        return chart.namedAccessPoints();
+    };
+    bool upperShown = false;
+    for (const int drift : {0, 1, 0, 1, 0, 1, 0}) {
+        const auto named = scan(drift);
+        EXPECT_TRUE(named.contains(lower)) << drift;
+        if (upperShown) {
+            EXPECT_TRUE(named.contains(upper)) << "hidden again at drift " << drift;
+        }
+        upperShown = upperShown || named.contains(upper);
+    }
+    EXPECT_TRUE(upperShown);
 }
 
 TEST_F(SpectrumTrapezoidViewTest, AnUnlistedChannelIsDrawnBetweenItsNeighboursAndHighlightedWhenSelected) {
@@ -245,7 +335,7 @@ TEST_F(SpectrumTrapezoidViewTest, AnUnlistedChannelIsDrawnBetweenItsNeighboursAn
     vm.setSearchText("");
     const auto [first, last] = differingColumns(withProbe, withoutProbe, static_cast<int>(l.baseline) - 3);
     ASSERT_GE(first, 0);
-    EXPECT_NEAR((first + last) / 2.0, (x157 + x165) / 2 + 4.0 * (1 - 15.5 / 17), 2);
+    EXPECT_NEAR((first + last) / 2.0, (x157 + x165) / 2, 2);
 
     // Selected, its number stands on a cyan pill halfway between 157 and 165.
     const ChartPoint pillEdge{(x157 + x165) / 2 - 10, l.labelRow - 6};
@@ -344,9 +434,11 @@ TEST_F(SpectrumTrapezoidViewTest, CachedPaintingDrawsWhatThePlainSceneDraws) {
     plain.fill(Qt::transparent);
     {
         QPainter painter(&plain);
-        paintChartScene(painter,
-                        spectrumTrapezoidScene(l, rfTrapezoids(l, vm.filteredAccessPoints(), vm.selectedAPId()),
-                                               selected->channel, qtChartMetrics()),
+        // The names the picture shows keep their places when placed again.
+        auto shapes = rfTrapezoids(l, vm.filteredAccessPoints(), vm.selectedAPId());
+        placeNameLabels(shapes, qtChartMetrics(), chart.namedAccessPoints());
+        EXPECT_EQ(labelledAccessPoints(shapes), chart.namedAccessPoints());
+        paintChartScene(painter, spectrumTrapezoidScene(l, shapes, selected->channel, qtChartMetrics()),
                         chart.palette());
     }
     EXPECT_EQ(testing::largestDifference(cached, plain), 0);
@@ -391,7 +483,8 @@ TEST_F(Spectrum6GHzViewTest, TheDemo6GHzNetworksAreDrawnAndSelectableByAClick) {
     const QImage drawn = picture();
     testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz"));
 
-    const auto shapes = spectrum6Shapes(l, vm.filteredAccessPoints(), std::nullopt);
+    auto shapes = spectrum6Shapes(l, vm.filteredAccessPoints(), std::nullopt);
+    placeNameLabels(shapes, qtChartMetrics(), chart.namedAccessPoints());
     ASSERT_EQ(shapes.size(), 3u) << "the demo's three 6 GHz networks";
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const TrapezoidGeometry& g = shapes[i].geometry;
@@ -406,7 +499,12 @@ TEST_F(Spectrum6GHzViewTest, TheDemo6GHzNetworksAreDrawnAndSelectableByAClick) {
         ASSERT_TRUE(at) << shapes[i].bssid;
         EXPECT_NE(drawn.pixel(at->toPoint()), frame.pixel(at->toPoint())) << shapes[i].bssid;
 
-        const QPointF pillEdge(g.centerX - 10, l.labelRow - 6);
+        // The axis marks the primary channel, which a wide block holds off its centre.
+        int primary = 0;
+        for (const WiFiAccessPoint& ap : vm.filteredAccessPoints()) {
+            if (ap.bssid == shapes[i].bssid) primary = ap.channel;
+        }
+        const QPointF pillEdge(channel6X(l, channel6Position(primary)) - 10, l.labelRow - 6);
         const QColor before = pixel(chart, pillEdge);
         testing::sendClick(&chart, *at);
         EXPECT_EQ(vm.selectedAPId(), shapes[i].bssid);
@@ -418,6 +516,21 @@ TEST_F(Spectrum6GHzViewTest, TheDemo6GHzNetworksAreDrawnAndSelectableByAClick) {
         EXPECT_GT(after.red() + after.blue(), 2 * after.green() + 20) << shapes[i].bssid;
     }
     testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz-selected"));
+
+    // Alone, each network covers its channel block: 160 MHz on 37 its eight channels 33-61.
+    const BandFrame band = bandFrame6(l);
+    struct Case {
+        const char* name;
+        double low, high;
+    };
+    for (const Case& c : {Case{"Tarnwell-6E", 31, 63}, Case{"Lab-Wi-Fi7", 63, 127}}) {
+        vm.setSearchText(c.name);
+        const auto [first, last] = differingColumns(frame, picture(), static_cast<int>(l.baseline) - 2);
+        EXPECT_NEAR(first, band.x(c.low), 3) << c.name;
+        EXPECT_NEAR(last, band.x(c.high), 3) << c.name;
+    }
+    vm.setSearchText("Tarnwell-6E");
+    testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz-160mhz"));
 }
 
 class SpectrumPanesTest : public testing::BrowserViewTest {};
