@@ -233,16 +233,6 @@ TEST(SpectrumTrapezoidChartTest, ShapesSkipOtherBandsAndEmphasiseOnlyTheSelected
     }
 }
 
-bool insideOutline(const std::vector<ChartPoint>& outline, ChartPoint p) {
-    bool inside = false;
-    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const ChartPoint& a = outline[i];
-        const ChartPoint& b = outline[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-    }
-    return inside;
-}
-
 TEST(SpectrumTrapezoidChartTest, HitTestFindsANameFirstThenTheTopmostShape) {
     const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(1000, 300);
     const std::vector<WiFiAccessPoint> aps{
@@ -264,7 +254,9 @@ TEST(SpectrumTrapezoidChartTest, HitTestFindsANameFirstThenTheTopmostShape) {
     const LabelBox& underName = *shapes[0].nameBox;
     const ChartPoint underNameCenter{(underName.left + underName.right) / 2, (underName.top + underName.bottom) / 2};
     // The later, stronger shape lies over that name.
-    ASSERT_TRUE(insideOutline(shapes[1].geometry.outline(l.baseline), underNameCenter));
+    SpectrumAccessPointShape cover = shapes[1];
+    cover.nameBox.reset();
+    ASSERT_EQ(spectrumHitTest({cover}, l.baseline, underNameCenter), 0u);
     const TrapezoidGeometry& flat = shapes[3].geometry;
     const TrapezoidGeometry& wide = shapes[4].geometry;
     const Case cases[] = {
