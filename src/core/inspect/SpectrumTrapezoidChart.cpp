@@ -304,7 +304,11 @@ void placeNameLabels(std::vector<SpectrumAccessPointShape>& shapes, const ChartM
     // The selected name, then those shown before, then the rest, each group topmost first.
     std::vector<std::size_t> order;
     order.reserve(shapes.size());
-    const auto wasShown = [&](std::size_t i) { return shownBefore.contains(shapes[i].bssid); };
+    std::vector<bool> shown(shapes.size(), false);
+    if (!shownBefore.empty()) {
+        for (std::size_t i = 0; i < shapes.size(); ++i) shown[i] = shownBefore.contains(shapes[i].bssid);
+    }
+    const auto wasShown = [&](std::size_t i) { return shown[i]; };
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         if (shapes[i].isSelected) order.push_back(i);
     }
