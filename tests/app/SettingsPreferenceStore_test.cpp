@@ -56,7 +56,7 @@ TEST_F(SettingsPreferenceStoreTest, AFifoIsLeftAloneAndTheSessionRunsOnTheDefaul
     EXPECT_NE(warned.find(file_.string() + " is not used (not a regular file)"), std::string::npos) << warned;
 
     // Defaults, and what the user changes lasts for the session without touching the FIFO.
-    EXPECT_EQ(store->settings(), nullptr);
+    EXPECT_FALSE(store->usesFile());
     EXPECT_FALSE(store->contains(preference_keys::band));
     store->setText(preference_keys::band, "6 GHz");
     store->setBoolean(preference_keys::sidebarVisible, false);
@@ -91,7 +91,7 @@ TEST_F(SettingsPreferenceStoreTest, AnUnreadableFileIsKeptAsideWholeBeforeAFresh
     const Case cases[] = {
         {"unmatched quote", spoiled("note=\"remember\n"), "(line 3: a quoted value does not end on its line)"},
         {"binary junk", spoiled("\x7F" "ELF\x02\x01\x01\0\0\"\n"s), "(holds a NUL byte)"},
-        {"unclosed section", spoiled("[Extra\n"), "(not an INI text)"},
+        {"unclosed section", spoiled("[Extra\n"), "(line 3: a section name does not end)"},
     };
     for (const Case& c : cases) {
         fs::remove_all(folder_.path());

@@ -6,10 +6,13 @@
 #include <QPainter>
 #include <QLabel>
 #include <QPointer>
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "core/base/RegularFile.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
@@ -65,15 +68,11 @@ FileChooser dialogFileChooser() {
     };
 }
 
-bool writeTextAtomically(const QString& path, const std::string& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+std::optional<QString> saveTextFile(const QString& path, const std::string& text) {
+    // Not QSaveFile: the one this system ships reports success after a flush that failed, with the old file gone.
+    const auto failure = writeFileAtomically(std::filesystem::path(QFile::encodeName(path).toStdString()), text);
+    if (!failure) return std::nullopt;
+    return QStringLiteral("Could not save \"%1\": %2").arg(QFileInfo(path).fileName(), toQString(*failure));
 }
 
 }  // namespace orvanescope

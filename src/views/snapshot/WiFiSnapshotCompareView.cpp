@@ -414,9 +414,18 @@ void WiFiSnapshotCompareView::saveReport() {
     choice.proposedName = toQString(diffReportFileName(Clock::now()));
     choice.nameFilters = {QStringLiteral("Plain Text (*.md *.txt)")};
     choice.modal = true;
-    chooser_(this, choice, [report = std::move(*current)](const QString& path) {
-        // A failed write changes nothing and shows nothing; an existing file stays whole.
-        static_cast<void>(writeTextAtomically(path, report.exportMarkdownReport()));
+    QPointer<WiFiSnapshotCompareView> self(this);
+    chooser_(this, choice, [self, report = std::move(*current)](const QString& path) {
+        const auto failure = saveTextFile(path, report.exportMarkdownReport());
+        if (!self) return;
+        // A failed save is told where a failed load is; the next save that succeeds takes its own message away.
+        if (failure) {
+            self->saveFailure_ = failure->toStdString();
+            self->state_.errorMessage = self->saveFailure_;
+        } else if (self->saveFailure_ && self->state_.errorMessage == self->saveFailure_) {
+            self->state_.errorMessage.reset();
+        }
+        self->render();
     });
 }
 
