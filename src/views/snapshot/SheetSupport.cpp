@@ -72,7 +72,11 @@ std::optional<QString> saveTextFile(const QString& path, const std::string& text
     // Not QSaveFile: the one this system ships reports success after a flush that failed, with the old file gone.
     const auto failure = writeFileAtomically(std::filesystem::path(QFile::encodeName(path).toStdString()), text);
     if (!failure) return std::nullopt;
-    return QStringLiteral("Could not save \"%1\": %2").arg(QFileInfo(path).fileName(), toQString(*failure));
+    // A very long name is cut in its middle, so that the reason after it is always read.
+    std::u32string name = QFileInfo(path).fileName().toStdU32String();
+    constexpr std::size_t longestName = 60;
+    if (name.size() > longestName) name = name.substr(0, 30) + U"\u2026" + name.substr(name.size() - (longestName - 31));
+    return QStringLiteral("Could not save \"%1\": %2").arg(QString::fromStdU32String(name), toQString(*failure));
 }
 
 }  // namespace orvanescope

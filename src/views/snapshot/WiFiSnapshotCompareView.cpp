@@ -339,8 +339,10 @@ QWidget* WiFiSnapshotCompareView::makeFooter() {
     row->setContentsMargins(20, 12, 20, 12);
     errorLabel_ = makePlainLabel(QString(), systemFont(textStyle::caption), {NamedColor::red}, footer);
     errorLabel_->setObjectName(QStringLiteral("errorMessage"));
-    row->addWidget(errorLabel_);
-    row->addStretch(1);
+    // A long message wraps beside the buttons rather than widening the sheet.
+    errorLabel_->setWordWrap(true);
+    row->addWidget(errorLabel_, 1);
+    row->addStretch(0);
     copyButton_ = makeSymbolButton("doc.on.doc", QStringLiteral("Copy Markdown Diff Report"), false, footer);
     copyButton_->setObjectName(QStringLiteral("copyReportButton"));
     connect(copyButton_, &QPushButton::clicked, this, &WiFiSnapshotCompareView::copyReport);

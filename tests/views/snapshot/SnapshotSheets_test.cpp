@@ -235,6 +235,12 @@ TEST_F(SnapshotSheetTest, ExportSaveThatFailsSaysWhyAndKeepsTheOldFile) {
         EXPECT_FALSE(fs::exists(locked / "new.json"));
     }
 
+    // A very long name is cut in its middle; the reason stays whole.
+    files_.answers.push_back(q(folder_ / "missing" / (std::string(150, 'x') + ".json")));
+    save->click();
+    EXPECT_EQ(failure->text(), QStringLiteral("Could not save \"%1\u2026%2.json\": No such file or directory")
+                                   .arg(QString(30, QLatin1Char('x')), QString(24, QLatin1Char('x'))));
+
     // Pressed again with room: saved, and the message goes.
     files_.answers.push_back(q(target));
     save->click();
@@ -471,6 +477,12 @@ TEST_F(SnapshotSheetTest, CompareReportSaveThatFailsSaysWhyInTheFooter) {
     EXPECT_EQ(error->text(), QStringLiteral("Could not save \"diff.md\": File too large"));
     EXPECT_TRUE(save->isVisible());
     testing::saveScreenshot(sheet, QStringLiteral("compare-save-failed"));
+
+    // A long message wraps beside the buttons: the sheet keeps its width.
+    files_.answers.push_back(q(folder_ / "missing" / (std::string(150, 'x') + ".md")));
+    save->click();
+    EXPECT_TRUE(error->text().endsWith(QStringLiteral(".md\": No such file or directory")));
+    EXPECT_LE(sheet.minimumSizeHint().width(), 1000);
 
     // A save that succeeds takes its message away; a failed load's message is not a save's to clear.
     files_.answers.push_back(q(target));
