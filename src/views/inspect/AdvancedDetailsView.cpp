@@ -22,7 +22,7 @@
 #include "views/common/QtText.hpp"
 #include "views/common/RoundedPanel.hpp"
 #include "views/common/Symbols.hpp"
-#include "views/inspect/InspectWidgets.hpp"
+#include "views/inspect/DetailPaneWidgets.hpp"
 
 namespace orvanescope {
 

@@ -12,7 +12,7 @@
 #include "views/common/RoundedPanel.hpp"
 #include "views/common/SegmentedPicker.hpp"
 #include "views/inspect/BottomDetailPanes.hpp"
-#include "views/inspect/InspectWidgets.hpp"
+#include "views/inspect/DetailPaneWidgets.hpp"
 
 namespace orvanescope {
 

@@ -24,8 +24,8 @@
 #include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
 #include "views/common/TextFit.hpp"
-#include "views/inspect/PixelBlending.hpp"
-#include "views/inspect/PolygonBlending.hpp"
+#include "views/pixels/PixelBlending.hpp"
+#include "views/pixels/PolygonBlending.hpp"
 
 namespace orvanescope {
 

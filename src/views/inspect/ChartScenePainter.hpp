@@ -14,7 +14,7 @@
 
 #include "core/inspect/ChartScene.hpp"
 #include "views/common/TextFit.hpp"
-#include "views/inspect/PixelBlending.hpp"
+#include "views/pixels/PixelBlending.hpp"
 
 class QColor;
 class QImage;

@@ -15,8 +15,8 @@
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
 #include "views/common/RoundedPanel.hpp"
-#include "views/inspect/InspectWidgets.hpp"
-#include "views/inspect/InspectorWidgets.hpp"
+#include "views/inspect/DetailPaneWidgets.hpp"
+#include "views/inspect/InspectorTextWidgets.hpp"
 
 namespace orvanescope {
 

@@ -26,7 +26,7 @@
 #include "views/common/QtText.hpp"
 #include "views/common/RoundedPanel.hpp"
 #include "views/common/Symbols.hpp"
-#include "views/inspect/InspectorWidgets.hpp"
+#include "views/inspect/InspectorTextWidgets.hpp"
 
 namespace orvanescope {
 

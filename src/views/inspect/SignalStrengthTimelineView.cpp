@@ -22,7 +22,7 @@
 #include "views/common/Symbols.hpp"
 #include "views/common/TextFit.hpp"
 #include "views/inspect/ChartScenePainter.hpp"
-#include "views/inspect/InspectWidgets.hpp"
+#include "views/inspect/DetailPaneWidgets.hpp"
 #include "views/inspect/SignalSampleTableView.hpp"
 
 namespace orvanescope {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/OrvanescopeViewModel.hpp"
-#include "views/inspect/InspectWidgets.hpp"
+#include "views/inspect/DetailPaneWidgets.hpp"
 
 namespace orvanescope {
 

@@ -7,7 +7,7 @@
 #include "views/common/QtText.hpp"
 #include "views/inspect/AdvancedDetailsView.hpp"
 #include "views/inspect/InspectFixture.hpp"
-#include "views/inspect/InspectorWidgets.hpp"
+#include "views/inspect/InspectorTextWidgets.hpp"
 #include "views/inspect/NetworkDetailsView.hpp"
 
 namespace orvanescope {

@@ -17,7 +17,7 @@
 #include "platform/Workspace.hpp"
 #include "views/browser/BrowserFixture.hpp"
 #include "views/common/PillButton.hpp"
-#include "views/inspect/InspectorWidgets.hpp"
+#include "views/inspect/InspectorTextWidgets.hpp"
 #include "views/shell/ContentView.hpp"
 
 namespace orvanescope {

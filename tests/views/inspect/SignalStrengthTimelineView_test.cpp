@@ -19,7 +19,7 @@
 #include "views/common/Palette.hpp"
 #include "views/inspect/BottomDetailPanes.hpp"
 #include "views/inspect/ChartScenePainter.hpp"
-#include "views/inspect/PixelBlending.hpp"
+#include "views/pixels/PixelBlending.hpp"
 #include "views/inspect/InspectFixture.hpp"
 #include "views/inspect/SignalSampleTableView.hpp"
 #include "views/inspect/SignalStrengthTimelineView.hpp"

@@ -35,7 +35,7 @@
 #include "support/ElisionRecorder.hpp"
 #include "views/common/PillButton.hpp"
 #include "views/common/TextFit.hpp"
-#include "views/inspect/InspectorWidgets.hpp"
+#include "views/inspect/InspectorTextWidgets.hpp"
 #include "views/shell/OrvanescopeApp.hpp"
 #include "views/shell/ShellFixture.hpp"
 #include "views/snapshot/WiFiSnapshotCompareView.hpp"

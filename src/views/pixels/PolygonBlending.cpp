@@ -1,4 +1,4 @@
-#include "views/inspect/PolygonBlending.hpp"
+#include "views/pixels/PolygonBlending.hpp"
 
 #include <QImage>
 #include <QVarLengthArray>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "views/inspect/PixelBlending.hpp"
+#include "views/pixels/PixelBlending.hpp"
 
 #if defined(__x86_64__)
 #include <immintrin.h>

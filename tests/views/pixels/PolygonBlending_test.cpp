@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "views/inspect/InspectFixture.hpp"
-#include "views/inspect/PixelBlending.hpp"
-#include "views/inspect/PolygonBlending.hpp"
+#include "views/pixels/PixelBlending.hpp"
+#include "views/pixels/PixelFixture.hpp"
+#include "views/pixels/PolygonBlending.hpp"
 
 namespace orvanescope {
 namespace {

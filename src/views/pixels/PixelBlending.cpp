@@ -1,4 +1,4 @@
-#include "views/inspect/PixelBlending.hpp"
+#include "views/pixels/PixelBlending.hpp"
 
 #include <QColor>
 #include <QImage>

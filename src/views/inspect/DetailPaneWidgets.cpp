@@ -1,4 +1,4 @@
-#include "views/inspect/InspectWidgets.hpp"
+#include "views/inspect/DetailPaneWidgets.hpp"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "views/inspect/InspectorWidgets.hpp"
+#include "views/inspect/InspectorTextWidgets.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
