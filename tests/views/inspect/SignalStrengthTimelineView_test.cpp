@@ -19,10 +19,10 @@
 #include "views/common/Palette.hpp"
 #include "views/inspect/BottomDetailPanes.hpp"
 #include "views/inspect/ChartScenePainter.hpp"
-#include "views/pixels/PixelBlending.hpp"
 #include "views/inspect/InspectFixture.hpp"
 #include "views/inspect/SignalSampleTableView.hpp"
 #include "views/inspect/SignalStrengthTimelineView.hpp"
+#include "views/pixels/PixelBlending.hpp"
 
 namespace orvanescope {
 namespace {
