@@ -10,6 +10,7 @@
 
 #include "core/base/EnumText.hpp"
 #include "core/base/Utf8.hpp"
+#include "core/wifi/AnnouncedChannel.hpp"
 #include "core/wifi/DerivationRules.hpp"
 #include "core/wifi/InformationElementParser.hpp"
 
@@ -63,6 +64,9 @@ void runRules(const std::vector<InformationElement>& elements, const std::uint8_
         for (const ChannelWidth width : allCases<ChannelWidth>()) {
             const double rate = calculateMaxRate(generation, width, !elements.empty());
             require(rate >= 0 && rate <= 5764);
+            // The raw bytes walked once more, for where the channel block lies.
+            const auto center = announcedCenterChannel(std::span<const std::uint8_t>(data, size), band, 6, width);
+            if (center) require(*center >= 0 && *center <= 255);
         }
     }
 

@@ -100,13 +100,35 @@ ChannelBlock block6(int channel, ChannelWidth width) {
     return primaryChannelBlock(channel);
 }
 
+// The announced block where it is one the plan offers this primary channel.
+std::optional<ChannelBlock> announcedBlock(WiFiBand band, int channel, ChannelWidth width, int center) {
+    const long long c = center;
+    const long long primary = channel;
+    if (band == WiFiBand::twoPointFour && width == ChannelWidth::forty) {
+        // The secondary channel four above or below, both inside 1 … 13.
+        if (primary < 1 || primary > 13 || (c != primary + 2 && c != primary - 2)) return std::nullopt;
+        const long long secondary = 2 * c - primary;
+        if (secondary < 1 || secondary > 13) return std::nullopt;
+        return ChannelBlock{static_cast<double>(c) - 4, static_cast<double>(c) + 4};
+    }
+    if (band == WiFiBand::six && width == ChannelWidth::threeTwenty) {
+        // Centres 31, 95, 159 (the lower plan) and 63, 127, 191 (the upper), the primary among its channels.
+        if (c < 31 || c > 191 || (c - 31) % 32 != 0 || primary < c - 30 || primary > c + 30) return std::nullopt;
+        return blockFrom(c - 30, 64);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ChannelBlock primaryChannelBlock(int channel) {
     return {static_cast<double>(channel) - kHalfChannel, static_cast<double>(channel) + kHalfChannel};
 }
 
-ChannelBlock channelBlock(WiFiBand band, int channel, ChannelWidth width) {
+ChannelBlock channelBlock(WiFiBand band, int channel, ChannelWidth width, std::optional<int> announcedCenter) {
+    if (announcedCenter) {
+        if (auto block = announcedBlock(band, channel, width, *announcedCenter)) return *block;
+    }
     switch (band) {
         case WiFiBand::twoPointFour: return block24(channel, width);
         case WiFiBand::five: return block5(channel, width);

@@ -5,6 +5,8 @@
 // own). The charts map these to x linearly between their listed channels, so
 // two shapes overlap exactly where the networks share spectrum.
 
+#include <optional>
+
 #include "core/wifi/RadioEnums.hpp"
 
 namespace orvanescope {
@@ -29,7 +31,13 @@ struct ChannelBlock {
 //   the primary, else the upper (33–93, 97–157, 161–221).
 // A block the plan does not have (a primary off it, or too near the band's
 // end for the width) is narrowed until the plan has one, down to the primary.
-ChannelBlock channelBlock(WiFiBand band, int channel, ChannelWidth width);
+//
+// Where the plan leaves a choice, the centre the network's own operation
+// elements announce (WiFiAccessPoint::announcedCenterChannel) decides, when it
+// names a block of that choice: a 2.4 GHz 40 MHz network's secondary channel
+// above or below within 1 … 13, the 6 GHz 320 MHz block of either plan.
+ChannelBlock channelBlock(WiFiBand band, int channel, ChannelWidth width,
+                          std::optional<int> announcedCenter = std::nullopt);
 
 // The primary 20 MHz channel alone: the channel number ± 2.
 ChannelBlock primaryChannelBlock(int channel);

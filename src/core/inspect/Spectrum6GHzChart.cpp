@@ -46,8 +46,10 @@ BandFrame bandFrame6(const Spectrum6GHzLayout& layout) {
             true};
 }
 
-TrapezoidGeometry trapezoid6(const Spectrum6GHzLayout& layout, int channel, ChannelWidth width, int signal) {
-    return bandTrapezoid(bandFrame6(layout), channelBlock(WiFiBand::six, channel, width), channel, layout.y(signal));
+TrapezoidGeometry trapezoid6(const Spectrum6GHzLayout& layout, int channel, ChannelWidth width, int signal,
+                             std::optional<int> announcedCenter) {
+    return bandTrapezoid(bandFrame6(layout), channelBlock(WiFiBand::six, channel, width, announcedCenter), channel,
+                         layout.y(signal));
 }
 
 std::vector<SpectrumAccessPointShape> spectrum6Shapes(const Spectrum6GHzLayout& layout,
@@ -56,7 +58,8 @@ std::vector<SpectrumAccessPointShape> spectrum6Shapes(const Spectrum6GHzLayout& 
     std::vector<SpectrumAccessPointShape> shapes;
     for (const WiFiAccessPoint& ap : accessPoints) {
         if (ap.band != WiFiBand::six) continue;
-        shapes.push_back(accessPointShape(ap, selectedAPId, trapezoid6(layout, ap.channel, ap.width, ap.signal)));
+        shapes.push_back(accessPointShape(
+            ap, selectedAPId, trapezoid6(layout, ap.channel, ap.width, ap.signal, ap.announcedCenterChannel)));
     }
     return shapes;
 }

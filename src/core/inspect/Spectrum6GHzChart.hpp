@@ -58,7 +58,8 @@ bool showsSpectrum6EmptyState(const std::vector<WiFiAccessPoint>& filteredAccess
 
 // The band spans the plot, mapped like the axis.
 BandFrame bandFrame6(const Spectrum6GHzLayout& layout);
-TrapezoidGeometry trapezoid6(const Spectrum6GHzLayout& layout, int channel, ChannelWidth width, int signal);
+TrapezoidGeometry trapezoid6(const Spectrum6GHzLayout& layout, int channel, ChannelWidth width, int signal,
+                             std::optional<int> announcedCenter = std::nullopt);
 
 // The shapes of the 6 GHz access points, in list order (later ones on top),
 // their names not yet placed.

@@ -228,8 +228,9 @@ TrapezoidGeometry bandTrapezoid(const BandFrame& frame, ChannelBlock block, int 
     return g;
 }
 
-TrapezoidGeometry trapezoid24(const SpectrumTrapezoidLayout& layout, int channel, ChannelWidth width, int signal) {
-    return bandTrapezoid(bandFrame24(layout), channelBlock(WiFiBand::twoPointFour, channel, width),
+TrapezoidGeometry trapezoid24(const SpectrumTrapezoidLayout& layout, int channel, ChannelWidth width, int signal,
+                              std::optional<int> announcedCenter) {
+    return bandTrapezoid(bandFrame24(layout), channelBlock(WiFiBand::twoPointFour, channel, width, announcedCenter),
                          std::clamp(channel, 1, 14), layout.y(signal));
 }
 
@@ -250,7 +251,9 @@ std::vector<SpectrumAccessPointShape> rfTrapezoids(const SpectrumTrapezoidLayout
     shapes.reserve(accessPoints.size());
     for (const WiFiAccessPoint& ap : accessPoints) {
         if (ap.band == WiFiBand::twoPointFour) {
-            shapes.push_back(accessPointShape(ap, selectedAPId, trapezoid24(layout, ap.channel, ap.width, ap.signal)));
+            shapes.push_back(accessPointShape(
+                ap, selectedAPId,
+                trapezoid24(layout, ap.channel, ap.width, ap.signal, ap.announcedCenterChannel)));
         } else if (ap.band == WiFiBand::five) {
             shapes.push_back(accessPointShape(ap, selectedAPId, trapezoid5(layout, ap.channel, ap.width, ap.signal)));
         }

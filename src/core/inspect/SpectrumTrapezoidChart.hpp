@@ -122,7 +122,9 @@ BandFrame bandFrame5(const SpectrumTrapezoidLayout& layout);
 // slot bars marks its primary channel with a bar 0.8 of that channel wide.
 TrapezoidGeometry bandTrapezoid(const BandFrame& frame, ChannelBlock block, int primaryChannel, double peak);
 
-TrapezoidGeometry trapezoid24(const SpectrumTrapezoidLayout& layout, int channel, ChannelWidth width, int signal);
+// `announcedCenter`: what the network's operation elements announce (see channelBlock).
+TrapezoidGeometry trapezoid24(const SpectrumTrapezoidLayout& layout, int channel, ChannelWidth width, int signal,
+                              std::optional<int> announcedCenter = std::nullopt);
 TrapezoidGeometry trapezoid5(const SpectrumTrapezoidLayout& layout, int channel, ChannelWidth width, int signal);
 
 // An access point as the chart draws it and as a click finds it.

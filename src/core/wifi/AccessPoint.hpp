@@ -49,6 +49,9 @@ struct WiFiAccessPoint {
     std::string colorHex;    // "#RRGGBB"
     SignalHistory history;  // oldest first
     std::vector<InformationElement> informationElements;  // in byte order
+    // The centre channel of its block where its operation elements settle what
+    // the channel plan leaves open (AnnouncedChannel.hpp); none otherwise.
+    std::optional<int> announcedCenterChannel;
 
     const std::string& id() const { return bssid; }
     int snr() const { return signal - noise; }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/wifi/AnnouncedChannel.hpp"
 #include "core/wifi/DerivationRules.hpp"
 #include "core/wifi/InformationElementParser.hpp"
 #include "core/wifi/OUIRegistry.hpp"
@@ -192,6 +193,7 @@ const std::vector<WiFiAccessPoint>& OrvanescopeDemoData::baseAccessPoints() {
             ap.channel = beacon.channel;
             ap.band = beacon.band;
             ap.width = beacon.width;
+            ap.announcedCenterChannel = announcedCenterChannel(bytes, beacon.band, beacon.channel, beacon.width);
             ap.centerFrequency = derivation::centerFrequency(beacon.channel, beacon.band);
             ap.countryCode = derivation::countryCode(elements, std::nullopt);
             ap.mode = derivation::modeString(elements, beacon.band);

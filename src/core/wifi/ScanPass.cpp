@@ -9,6 +9,7 @@
 #include "core/base/AsciiKeyIndex.hpp"
 #include "core/base/NumberText.hpp"
 #include "core/base/Utf8.hpp"
+#include "core/wifi/AnnouncedChannel.hpp"
 #include "core/wifi/ColorAssignmentService.hpp"
 #include "core/wifi/DerivationRules.hpp"
 #include "core/wifi/InformationElementParser.hpp"
@@ -110,8 +111,11 @@ void fillRecord(WiFiAccessPoint& record, PlatformNetwork& network, std::string b
     record.bssid = std::move(bssid);
     record.isCurrentNetwork = isCurrent;
 
-    if (network.informationElementData)
+    if (network.informationElementData) {
         record.informationElements = InformationElementParser::parse(*network.informationElementData);
+        record.announcedCenterChannel = announcedCenterChannel(*network.informationElementData, record.band,
+                                                               record.channel, record.width);
+    }
     const auto& elements = record.informationElements;
     const auto capabilities = derivation::phyCapabilities(elements);
     record.generation = derivation::detectGeneration(capabilities, record.band);

@@ -58,10 +58,38 @@ TEST(ChannelBlockTest, BlocksFollowEachBandsChannelPlan) {
     }
 }
 
+TEST(ChannelBlockTest, TheAnnouncedCentreDecidesWhereThePlanHasAChoice) {
+    using W = ChannelWidth;
+    struct Case {
+        WiFiBand band;
+        int channel;
+        ChannelWidth width;
+        int announced;
+        int first, last;
+    };
+    const Case cases[] = {
+        {WiFiBand::twoPointFour, 6, W::forty, 4, 2, 6},     // secondary below
+        {WiFiBand::twoPointFour, 6, W::forty, 8, 6, 10},    // above
+        {WiFiBand::twoPointFour, 11, W::forty, 13, 7, 11},  // above would need 15: the plan's below
+        {WiFiBand::twoPointFour, 3, W::forty, 1, 3, 7},     // below would need -1
+        {WiFiBand::twoPointFour, 6, W::forty, 20, 6, 10},   // not next to the primary
+        {WiFiBand::six, 69, W::threeTwenty, 63, 33, 93},    // the upper plan
+        {WiFiBand::six, 69, W::threeTwenty, 95, 65, 125},
+        {WiFiBand::six, 69, W::threeTwenty, 127, 65, 125},  // a block without the primary
+        {WiFiBand::six, 69, W::threeTwenty, 79, 65, 125},   // no block of either plan
+        {WiFiBand::six, 197, W::threeTwenty, 191, 161, 221},
+        {WiFiBand::five, 36, W::eighty, 50, 36, 48},        // the plan leaves no choice
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(channelBlock(c.band, c.channel, c.width, c.announced), (ChannelBlock{c.first - 2.0, c.last + 2.0}))
+            << rawValue(c.band) << " " << c.channel << " announced " << c.announced;
+    }
+}
+
 TEST(ChannelBlockTest, NonsenseChannelsGiveABlockWithoutOverflow) {
     for (const int channel : {-2147483647 - 1, -40, 2147483647}) {
         for (const WiFiBand band : {WiFiBand::five, WiFiBand::six}) {
-            const ChannelBlock block = channelBlock(band, channel, ChannelWidth::threeTwenty);
+            const ChannelBlock block = channelBlock(band, channel, ChannelWidth::threeTwenty, channel);
             EXPECT_LT(block.low, block.high) << channel;
             EXPECT_LE(block.low, static_cast<double>(channel)) << channel;
         }

@@ -127,6 +127,9 @@ TEST(SpectrumTrapezoidGeometryTest, EachShapeSpansItsChannelBlock) {
         // 40 MHz with the secondary channel above (1–7) or below (8–13).
         {"2.4 ch6 40 MHz", trapezoid24(l, 6, ChannelWidth::forty, -50), x24(4), x24(8), x24(12), 148, 138, 0.7},
         {"2.4 ch11 40 MHz", trapezoid24(l, 11, ChannelWidth::forty, -50), x24(5), x24(9), x24(13), 148, 138, 0.7},
+        // Or where its HT Operation puts it.
+        {"2.4 ch7 40 MHz, announced below", trapezoid24(l, 7, ChannelWidth::forty, -50, 5), x24(1), x24(5), x24(9), 148,
+         138, 0.7},
         {"5 ch36 80 MHz, 36-48", trapezoid5(l, 36, ChannelWidth::eighty, -50), x5(-0.5), x5(1.5), x5(3.5), 148, 138,
          0.85},
         {"5 ch100 20 MHz", trapezoid5(l, 100, ChannelWidth::twenty, -50), x5(7 + 34.0 / 36), x5(8), x5(8.25), 148, 138,
@@ -214,6 +217,8 @@ TEST(SpectrumTrapezoidChartTest, ShapesSkipOtherBandsAndEmphasiseOnlyTheSelected
     };
     aps[3].isHidden = true;
     aps[0].colorHex = "not a colour";
+    aps[0].width = ChannelWidth::forty;
+    aps[0].announcedCenterChannel = 4;
 
     const auto shapes = rfTrapezoids(l, aps, std::string("cc"));
     ASSERT_EQ(shapes.size(), 3u);
@@ -224,6 +229,7 @@ TEST(SpectrumTrapezoidChartTest, ShapesSkipOtherBandsAndEmphasiseOnlyTheSelected
     EXPECT_EQ(shapes[1].displayName, "Hidden Network");
     EXPECT_EQ(shapes[2].displayName, "Hidden Network");
     EXPECT_EQ(shapes[0].color, (Color{0, 0, 0, 1}));
+    EXPECT_NEAR(shapes[0].geometry.centerX, channel24X(l, 4), kTolerance);  // the block its elements announce
     EXPECT_FALSE(shapes[0].isSelected);
     EXPECT_TRUE(shapes[1].isSelected);
 

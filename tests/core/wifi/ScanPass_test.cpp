@@ -245,12 +245,16 @@ TEST(ScanPassTest, ARecordFromElementBytes) {
         element(255, join({{108}, testing::repeated(0, 12)})),
     });
     PlatformNetwork bare = network("00:00:0c:00:00:01", 6, "Bare");
+    // 40 MHz on 6 with its secondary channel below, as its HT Operation says.
+    PlatformNetwork below = network("00:00:0c:00:00:02", 6, "Below");
+    below.channel = PlatformChannel{6, 1, 2};
+    below.informationElementData = element(61, join({{6, 0x03}, testing::repeated(0, 20)}));
 
     InMemoryInterfaceState state;
     state.bssid = "f4:f2:6d:12:34:56";
     state.channel = PlatformChannel{37, 3, 4};
     state.activePHYMode = 6;
-    state.networks = std::vector{n, bare};
+    state.networks = std::vector{n, bare, below};
     const auto result = pass(state);
 
     const WiFiAccessPoint& ap = result.accessPoints.at(0);
@@ -281,6 +285,9 @@ TEST(ScanPassTest, ARecordFromElementBytes) {
     EXPECT_EQ(plain.generation, WiFiGeneration::unknown);
     EXPECT_EQ(plain.maxRate, 0);
     EXPECT_EQ(plain.countryCode, "");
+    EXPECT_FALSE(plain.announcedCenterChannel);
+    EXPECT_FALSE(ap.announcedCenterChannel);  // 160 MHz: the plan leaves no choice
+    EXPECT_EQ(result.accessPoints.at(2).announcedCenterChannel, 4);
 }
 
 // The client's own failures are the caller's to handle (the scanner publishes them as a failed scan).

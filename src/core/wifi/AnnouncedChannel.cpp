@@ -1,0 +1,63 @@
+#include "core/wifi/AnnouncedChannel.hpp"
+
+#include <cstddef>
+
+namespace orvanescope {
+
+namespace {
+
+constexpr std::uint8_t kHTOperation = 61;
+constexpr std::uint8_t kExtension = 255;
+constexpr std::uint8_t kEHTOperation = 106;  // extension element ID
+
+// The payload of the first element with this ID (and extension ID), without the extension ID byte.
+std::optional<std::span<const std::uint8_t>> firstPayload(std::span<const std::uint8_t> bytes, std::uint8_t id,
+                                                          std::optional<std::uint8_t> extension = std::nullopt) {
+    std::size_t at = 0;
+    while (at + 2 <= bytes.size()) {
+        const std::uint8_t elementID = bytes[at];
+        const std::size_t length = bytes[at + 1];
+        if (at + 2 + length > bytes.size()) break;
+        std::span<const std::uint8_t> payload = bytes.subspan(at + 2, length);
+        at += 2 + length;
+        if (elementID != id) continue;
+        if (!extension) return payload;
+        if (!payload.empty() && payload[0] == *extension) return payload.subspan(1);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> secondaryChannelCenter(std::span<const std::uint8_t> bytes, int primaryChannel) {
+    const auto ht = firstPayload(bytes, kHTOperation);
+    if (!ht || ht->size() < 2) return std::nullopt;
+    switch ((*ht)[1] & 0x03) {
+        case 1: return primaryChannel + 2;  // secondary above
+        case 3: return primaryChannel - 2;  // secondary below
+        default: return std::nullopt;
+    }
+}
+
+std::optional<int> eht320Center(std::span<const std::uint8_t> bytes) {
+    // Parameters, the basic EHT-MCS and NSS set (4), then the operation
+    // information when the parameters say so: control (its width in bits
+    // 0-2, 4 for 320 MHz), the centre of the 160 MHz holding the primary, and
+    // that of the whole 320 MHz channel.
+    const auto eht = firstPayload(bytes, kExtension, kEHTOperation);
+    constexpr std::size_t kInformation = 5;
+    if (!eht || eht->size() < kInformation + 3 || ((*eht)[0] & 0x01) == 0) return std::nullopt;
+    if (((*eht)[kInformation] & 0x07) != 4) return std::nullopt;
+    return (*eht)[kInformation + 2];
+}
+
+}  // namespace
+
+std::optional<int> announcedCenterChannel(std::span<const std::uint8_t> elementBytes, WiFiBand band,
+                                          int primaryChannel, ChannelWidth width) {
+    if (band == WiFiBand::twoPointFour && width == ChannelWidth::forty) {
+        return secondaryChannelCenter(elementBytes, primaryChannel);
+    }
+    if (band == WiFiBand::six && width == ChannelWidth::threeTwenty) return eht320Center(elementBytes);
+    return std::nullopt;
+}
+
+}  // namespace orvanescope
