@@ -64,9 +64,10 @@ void runRules(const std::vector<InformationElement>& elements, const std::uint8_
         for (const ChannelWidth width : allCases<ChannelWidth>()) {
             const double rate = calculateMaxRate(generation, width, !elements.empty());
             require(rate >= 0 && rate <= 5764);
-            // The raw bytes walked once more, for where the channel block lies.
+            // The raw bytes walked once more, for where the channel block lies:
+            // on 6 at 40 MHz the secondary channel is 2 or 10.
             const auto center = announcedCenterChannel(std::span<const std::uint8_t>(data, size), band, 6, width);
-            if (center) require(*center >= 0 && *center <= 255);
+            if (center && band == WiFiBand::twoPointFour) require(*center == 4 || *center == 8);
         }
     }
 

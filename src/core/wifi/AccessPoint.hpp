@@ -1,6 +1,7 @@
 #pragma once
 // The record of one observed access point and its parts.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,13 +46,14 @@ struct WiFiAccessPoint {
     std::optional<int> stations;     // from BSS Load
     bool isCurrentNetwork = false;
     bool isHidden = false;
+    // The centre channel of its block where its operation elements settle what
+    // the channel plan leaves open (AnnouncedChannel.hpp); none otherwise. A
+    // byte holds every such centre, and here it takes no room of its own.
+    std::optional<std::uint8_t> announcedCenterChannel;
     std::string annotations; // the user's note
     std::string colorHex;    // "#RRGGBB"
     SignalHistory history;  // oldest first
     std::vector<InformationElement> informationElements;  // in byte order
-    // The centre channel of its block where its operation elements settle what
-    // the channel plan leaves open (AnnouncedChannel.hpp); none otherwise.
-    std::optional<int> announcedCenterChannel;
 
     const std::string& id() const { return bssid; }
     int snr() const { return signal - noise; }

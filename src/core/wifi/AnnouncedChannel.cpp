@@ -27,17 +27,21 @@ std::optional<std::span<const std::uint8_t>> firstPayload(std::span<const std::u
     return std::nullopt;
 }
 
-std::optional<int> secondaryChannelCenter(std::span<const std::uint8_t> bytes, int primaryChannel) {
+std::optional<std::uint8_t> secondaryChannelCenter(std::span<const std::uint8_t> bytes, int primaryChannel) {
+    if (primaryChannel < 1 || primaryChannel > 13) return std::nullopt;
     const auto ht = firstPayload(bytes, kHTOperation);
     if (!ht || ht->size() < 2) return std::nullopt;
+    int secondary = 0;
     switch ((*ht)[1] & 0x03) {
-        case 1: return primaryChannel + 2;  // secondary above
-        case 3: return primaryChannel - 2;  // secondary below
+        case 1: secondary = primaryChannel + 4; break;
+        case 3: secondary = primaryChannel - 4; break;
         default: return std::nullopt;
     }
+    if (secondary < 1 || secondary > 13) return std::nullopt;
+    return static_cast<std::uint8_t>((primaryChannel + secondary) / 2);
 }
 
-std::optional<int> eht320Center(std::span<const std::uint8_t> bytes) {
+std::optional<std::uint8_t> eht320Center(std::span<const std::uint8_t> bytes) {
     // Parameters, the basic EHT-MCS and NSS set (4), then the operation
     // information when the parameters say so: control (its width in bits
     // 0-2, 4 for 320 MHz), the centre of the 160 MHz holding the primary, and
@@ -51,8 +55,8 @@ std::optional<int> eht320Center(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::optional<int> announcedCenterChannel(std::span<const std::uint8_t> elementBytes, WiFiBand band,
-                                          int primaryChannel, ChannelWidth width) {
+std::optional<std::uint8_t> announcedCenterChannel(std::span<const std::uint8_t> elementBytes, WiFiBand band,
+                                                   int primaryChannel, ChannelWidth width) {
     if (band == WiFiBand::twoPointFour && width == ChannelWidth::forty) {
         return secondaryChannelCenter(elementBytes, primaryChannel);
     }

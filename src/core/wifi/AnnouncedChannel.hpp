@@ -15,9 +15,10 @@ namespace orvanescope {
 
 // The channel number at the centre of the whole block, as the elements
 // announce it for this band, primary channel and width; none where they say
-// nothing of it (or the width leaves no choice). Reads the raw element bytes
-// in one bounds-checked walk; a truncated element ends it.
-std::optional<int> announcedCenterChannel(std::span<const std::uint8_t> elementBytes, WiFiBand band,
-                                          int primaryChannel, ChannelWidth width);
+// nothing of it, the width leaves no choice, or the secondary channel would
+// leave 1 … 13. Reads the raw element bytes in one bounds-checked walk; a
+// truncated element ends it.
+std::optional<std::uint8_t> announcedCenterChannel(std::span<const std::uint8_t> elementBytes, WiFiBand band,
+                                                   int primaryChannel, ChannelWidth width);
 
 }  // namespace orvanescope
