@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -33,6 +34,7 @@
 #include "core/base/NotificationNames.hpp"
 #include "core/wifi/ViewModes.hpp"
 #include "support/ElisionRecorder.hpp"
+#include "views/browser/NetworkTableView.hpp"
 #include "views/common/PillButton.hpp"
 #include "views/common/TextFit.hpp"
 #include "views/inspect/InspectorWidgets.hpp"
@@ -154,6 +156,7 @@ private:
             }
             return;
         }
+        if (auto* table = qobject_cast<NetworkTableView*>(&widget)) return checkTable(*table, scene);
         if (qobject_cast<PillButton*>(&widget) != nullptr) return;  // painted: tells its own cuts
         if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
             if (button->text().isEmpty()) return;
@@ -178,6 +181,21 @@ private:
             // An outside text that is cut shows whole in its tooltip.
             const bool cut = QFontMetricsF(elided->font()).horizontalAdvance(elided->text()) > elided->width() + 0.5;
             if (cut && elided->toolTip().isEmpty()) fault(scene, elided, "cut without a tooltip: " + quoted(elided->text()));
+        }
+    }
+
+    // The columns fill the table's viewport: none reaches under its edge unless even their
+    // minimum widths are wider than the window.
+    void checkTable(NetworkTableView& table, const std::string& scene) {
+        const TableColumnLayout& layout = table.columnLayout();
+        const double margins = layout.paddedWidth() - layout.totalWidth;
+        const double view = table.viewport()->width();
+        if (layout.minimumWidth() + margins > view) return;
+        if (table.contentWidth() > view + 0.5 || table.horizontalScrollBar()->isVisible()) {
+            fault(scene, &table,
+                  "last column under the scroll area's edge: the rows take " +
+                      std::to_string(static_cast<int>(std::ceil(table.contentWidth()))) + " of " +
+                      std::to_string(static_cast<int>(view)));
         }
     }
 
