@@ -89,7 +89,10 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setReadOnly(true);
     preview_->setFrameShape(QFrame::NoFrame);
-    preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // As wide as the view: long finding lines wrap at its edge (only the display; the text is unchanged).
+    preview_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    preview_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     preview_->setFont(systemFont(11, FontWeight::regular, true));
     preview_->document()->setDocumentMargin(12);
     preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

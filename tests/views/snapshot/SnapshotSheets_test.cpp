@@ -5,7 +5,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <deque>
 #include <filesystem>
@@ -53,6 +57,21 @@ void choose(SegmentedPicker& picker, int index) {
 
 std::string readFile(const fs::path& path) { return testing::TempFolder::read(path); }
 
+// How many lines of the preview wrap; every line fits the view and nothing scrolls sideways.
+int wrappedLines(const QPlainTextEdit& preview) {
+    EXPECT_EQ(preview.horizontalScrollBar()->maximum(), 0);
+    const double room = preview.viewport()->width() - 2 * preview.document()->documentMargin();
+    int wrapped = 0;
+    for (QTextBlock block = preview.document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            EXPECT_LE(layout->lineAt(i).naturalTextWidth(), room + 0.5) << block.text().toStdString();
+        }
+        wrapped += std::max(0, layout->lineCount() - 1);
+    }
+    return wrapped;
+}
+
 class SnapshotSheetTest : public testing::BrowserViewTest {
 protected:
 
@@ -97,6 +116,11 @@ TEST_F(SnapshotSheetTest, ExportPreviewFollowsFormatAndRedaction) {
         EXPECT_EQ(sheet.previewText().toStdString(), expected) << c.shot;
         EXPECT_EQ(sheet.exportContent().text, expected) << c.shot;
         testing::saveScreenshot(sheet, QString::fromUtf8(c.shot));
+        // The finding lines of the text report are longer than the view: they wrap at its edge.
+        const int wrapped = wrappedLines(*sheet.findChild<QPlainTextEdit*>(QStringLiteral("preview")));
+        if (c.format == Format::text) {
+            EXPECT_GT(wrapped, 0) << c.shot;
+        }
     }
 }
 
