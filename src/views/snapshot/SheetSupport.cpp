@@ -9,9 +9,11 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <iterator>
 
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
+#include "views/common/ProminentButton.hpp"
 #include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
 
@@ -22,16 +24,19 @@ void setSymbolButton(QPushButton* button, std::string_view symbol, const QString
     button->setIcon(symbol.empty() ? QIcon() : symbolIcon(symbol, 13, button->palette().color(QPalette::ButtonText)));
 }
 
+void fixSymbolButtonWidth(QPushButton* button, std::initializer_list<SymbolLabel> labels) {
+    int width = 0;
+    for (auto it = std::rbegin(labels); it != std::rend(labels); ++it) {
+        setSymbolButton(button, it->symbol, it->text);
+        width = std::max(width, button->sizeHint().width());
+    }
+    button->setFixedWidth(width);
+}
+
 QPushButton* makeSymbolButton(std::string_view symbol, const QString& text, bool prominent, QWidget* parent) {
-    auto* button = new QPushButton(parent);
+    auto* button = prominent ? new ProminentButton(parent) : new QPushButton(parent);
     button->setAutoDefault(false);
     button->setFont(systemFont(textStyle::callout));
-    if (prominent) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, qColor(NamedColor::accent, palette));
-        palette.setColor(QPalette::ButtonText, palette.color(QPalette::HighlightedText));
-        button->setPalette(palette);
-    }
     setSymbolButton(button, symbol, text);
     return button;
 }

@@ -102,14 +102,8 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     previewLayout->addWidget(preview_);
     stack->addWidget(previewPanel, 1);
 
-    // The copy button is as wide as its wider text, so "Copied!" moves nothing.
-    int copyWidth = 0;
-    for (const auto& [symbol, text] : {std::pair{"checkmark", QStringLiteral("Copied!")},
-                                       std::pair{"doc.on.doc", QStringLiteral("Copy to Clipboard")}}) {
-        setSymbolButton(copyButton_, symbol, text);
-        copyWidth = std::max(copyWidth, copyButton_->sizeHint().width());
-    }
-    copyButton_->setFixedWidth(copyWidth);
+    fixSymbolButtonWidth(copyButton_, {{"doc.on.doc", QStringLiteral("Copy to Clipboard")},
+                                       {"checkmark", QStringLiteral("Copied!")}});
     render();
     // 720 × 520, or wider when the row of controls needs more at their natural widths.
     setFixedSize(std::max(720, stack->minimumSize().width()), 520);

@@ -324,17 +324,20 @@ TEST_P(LayoutCheck, EveryTextFitsAndNoControlOverlapsAnother) {
     ASSERT_NE(exportSheet, nullptr);
     audit.check(*exportSheet, tag + "-export");
     audit.checkMenus(*exportSheet, tag + "-export");
-    // "Copied!" changes a button's text, never where the controls stand.
-    std::vector<QRect> before;
-    const QList<QWidget*> controls = exportSheet->findChildren<QWidget*>();
-    for (const QWidget* control : controls) before.push_back(control->geometry());
-    auto* copy = exportSheet->findChild<QPushButton*>(QStringLiteral("copyButton"));
-    ASSERT_NE(copy, nullptr);
-    copy->click();
-    audit.check(*exportSheet, tag + "-export-copied");
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        EXPECT_EQ(controls[i]->geometry(), before[static_cast<std::size_t>(i)]) << pathOf(controls[i]);
-    }
+    // A confirmation ("Copied!", "Report Copied!") changes a button's text, never where the controls stand.
+    const auto copyMovesNothing = [&](QWidget& sheet, const QString& button, const std::string& scene) {
+        std::vector<QRect> before;
+        const QList<QWidget*> controls = sheet.findChildren<QWidget*>();
+        for (const QWidget* control : controls) before.push_back(control->geometry());
+        auto* copy = sheet.findChild<QPushButton*>(button);
+        ASSERT_NE(copy, nullptr);
+        copy->click();
+        audit.check(sheet, scene);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            EXPECT_EQ(controls[i]->geometry(), before[static_cast<std::size_t>(i)]) << scene << ": " << pathOf(controls[i]);
+        }
+    };
+    copyMovesNothing(*exportSheet, QStringLiteral("copyButton"), tag + "-export-copied");
     exportSheet->close();
 
     post(NotificationName::orvanescopeCompareSnapshots);
@@ -352,6 +355,7 @@ TEST_P(LayoutCheck, EveryTextFitsAndNoControlOverlapsAnother) {
     results.resize(compareSize);
     results.show();
     audit.check(results, tag + "-compare-results");
+    copyMovesNothing(results, QStringLiteral("copyReportButton"), tag + "-compare-results-copied");
 
     EXPECT_TRUE(audit.faults().empty()) << audit.faults().size() << " faults:" << joined(audit.faults());
 }
