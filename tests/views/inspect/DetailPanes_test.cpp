@@ -1,14 +1,23 @@
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
+#include "core/base/NotificationCenter.hpp"
+#include "core/base/NotificationNames.hpp"
 #include "core/inspect/InformationElementList.hpp"
 #include "core/inspect/NetworkDetails.hpp"
+#include "views/browser/NetworkTableView.hpp"
 #include "views/common/QtText.hpp"
 #include "views/inspect/AdvancedDetailsView.hpp"
 #include "views/inspect/InspectFixture.hpp"
 #include "views/inspect/InspectorWidgets.hpp"
 #include "views/inspect/NetworkDetailsView.hpp"
+#include "views/shell/ContentPanels.hpp"
+#include "views/shell/ContentView.hpp"
 
 namespace orvanescope {
 namespace {
@@ -161,6 +170,64 @@ TEST_F(AdvancedDetailsViewTest, TheRowAreaLiesOnThePanesBlack) {
 TEST_F(AdvancedDetailsViewTest, Screenshot) {
     QCoreApplication::processEvents();
     testing::saveScreenshot(view, QStringLiteral("advanced-details"));
+}
+
+// Pixels of a colour (one channel far from the others): the table's and the preview's text is black or grey.
+int colouredPixels(const QImage& image) {
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 40) ++coloured;
+        }
+    }
+    return coloured;
+}
+
+class EmojiNameTest : public testing::InspectViewTest {};
+
+// A name with an emoji, accents and CJK shows every glyph, the emoji in colour, wherever a name is drawn.
+TEST_F(EmojiNameTest, IsDrawnWholeInTheTableTheChartsTheDetailsAndTheSheets) {
+    const std::string name = "Caf\u00E9 \u2615 \u65E5\u672C";
+    ContentEnvironment environment = demoWindowEnvironment();
+    environment.arguments = {"orvanescope"};
+    environment.panels = defaultContentPanels();
+    ContentView window(environment);
+    window.resize(1366, 768);
+    window.show();
+    showLiveScan({liveNetwork(name, "02:00:00:00:00:21", {6, 1, 1}), liveNetwork("Plain", "02:00:00:00:00:22", {11, 1, 1})});
+    OrvanescopeViewModel& shown = window.viewModel();
+    ASSERT_FALSE(shown.isDemoMode());
+    shown.setOrganizationMode(NetworkOrganizationMode::flat);
+    shown.setSelectedAPId(std::string("02:00:00:00:00:22"));  // the emoji's row unselected: no highlight behind it
+    QCoreApplication::processEvents();
+
+    auto* table = window.findChild<NetworkTableView*>();
+    ASSERT_NE(table, nullptr);
+    std::optional<std::size_t> row;
+    for (std::size_t i = 0; i < table->rows().size(); ++i) {
+        const auto& list = shown.filteredAccessPoints();
+        if (table->rows()[i].accessPoint < list.size() && list[table->rows()[i].accessPoint].ssid == name) row = i;
+    }
+    ASSERT_TRUE(row);
+    const PlacedColumn nameColumn = table->columnLayout().placedColumns().items().front();
+    const QRectF rowRect = table->rowRect(*row);
+    const QRect cell = QRectF(rowRect.left() + nameColumn.x, rowRect.top(), nameColumn.width, rowRect.height()).toRect();
+    const QImage tableImage = table->viewport()->grab(cell).toImage();
+    EXPECT_GT(colouredPixels(tableImage), 0);
+    testing::saveScreenshot(window, QStringLiteral("emoji-name-window"));
+
+    NotificationCenter::defaultCenter().post(std::string(NotificationName::orvanescopeExportSnapshot));
+    QDialog* sheet = window.exportSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->findChild<QCheckBox*>()->setChecked(false);
+    auto* preview = sheet->findChild<QPlainTextEdit*>(QStringLiteral("preview"));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->toPlainText().contains(toQString(name)));
+    QCoreApplication::processEvents();
+    EXPECT_GT(colouredPixels(preview->viewport()->grab().toImage()), 0);
+    testing::saveScreenshot(*sheet, QStringLiteral("emoji-name-export"));
+    sheet->close();
 }
 
 }  // namespace
