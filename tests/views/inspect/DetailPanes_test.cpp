@@ -68,6 +68,46 @@ TEST_F(NetworkDetailsViewTest, EmptySourceShowsThePromptAndANewScanTheDetails) {
     EXPECT_EQ(view.rowValues()[15]->text(), QStringLiteral("Not broadcast"));  // no BSS Load element
 }
 
+TEST_F(NetworkDetailsViewTest, TheGridFlowsIntoFewerColumnsBeforeItCutsAValue) {
+    struct Case {
+        int width;
+        int columns;
+        bool whole;
+        const char* shot;
+    };
+    for (const Case& c : {Case{1200, 4, true, nullptr}, Case{520, 2, true, "network-details-two-columns"},
+                          Case{300, 1, true, "network-details-one-column"}, Case{150, 1, false, nullptr},
+                          Case{1200, 4, true, nullptr}}) {
+        SCOPED_TRACE(c.width);
+        view.resize(c.width, 280);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.gridColumnCount(), c.columns);
+        // In the grid's order: each pair under the one before, or at the top of the next column.
+        const auto& labels = view.rowLabels();
+        for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
+            const QRect here = labels[i]->geometry();
+            const QRect next = labels[i + 1]->geometry();
+            if (detailGridCell(static_cast<int>(i + 1), c.columns).row == 0) {
+                EXPECT_GT(next.left(), here.right()) << i;
+                EXPECT_EQ(next.top(), labels[0]->geometry().top()) << i;
+            } else {
+                EXPECT_EQ(next.left(), here.left()) << i;
+                EXPECT_GT(next.top(), here.bottom()) << i;
+            }
+        }
+        int cut = 0;
+        for (const ElidedLabel* value : view.rowValues()) {
+            const bool isCut = QFontMetricsF(value->font()).horizontalAdvance(value->text()) > value->width() + 0.5;
+            cut += isCut ? 1 : 0;
+            if (isCut) {
+                EXPECT_FALSE(value->toolTip().isEmpty()) << value->text().toStdString();
+            }
+        }
+        EXPECT_EQ(cut == 0, c.whole) << cut << " cut";
+        if (c.shot != nullptr) testing::saveScreenshot(view, QString::fromLatin1(c.shot));
+    }
+}
+
 TEST_F(NetworkDetailsViewTest, Screenshot) {
     QCoreApplication::processEvents();
     testing::saveScreenshot(view, QStringLiteral("network-details"));

@@ -1,5 +1,5 @@
 // The layout check: every window of the application, with the demo
-// environment, at the minimum, the default and a large window size. It walks
+// environment, at the minimum, two laptop sizes and a large window size. It walks
 // the visible widgets and fails when a fixed text (label, button, group title,
 // segment, chip, menu item, header title) does not fit its frame, when a
 // mnemonic widget would swallow an "&", or when two sibling widgets overlap.
@@ -38,6 +38,7 @@
 #include "views/common/PillButton.hpp"
 #include "views/common/TextFit.hpp"
 #include "views/inspect/InspectorWidgets.hpp"
+#include "views/inspect/NetworkDetailsView.hpp"
 #include "views/shell/OrvanescopeApp.hpp"
 #include "views/shell/ShellFixture.hpp"
 #include "views/snapshot/WiFiSnapshotCompareView.hpp"
@@ -157,6 +158,7 @@ private:
             return;
         }
         if (auto* table = qobject_cast<NetworkTableView*>(&widget)) return checkTable(*table, scene);
+        if (auto* details = qobject_cast<NetworkDetailsView*>(&widget)) return checkDetails(*details, scene);
         if (qobject_cast<PillButton*>(&widget) != nullptr) return;  // painted: tells its own cuts
         if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
             if (button->text().isEmpty()) return;
@@ -196,6 +198,18 @@ private:
                   "last column under the scroll area's edge: the rows take " +
                       std::to_string(static_cast<int>(std::ceil(table.contentWidth()))) + " of " +
                       std::to_string(static_cast<int>(view)));
+        }
+    }
+
+    // What a surveyor reads most is never cut: the grid flows into fewer columns first.
+    void checkDetails(NetworkDetailsView& details, const std::string& scene) {
+        if (details.isShowingEmptyState()) return;
+        for (const ElidedLabel* value : details.rowValues()) {
+            if (QFontMetricsF(value->font()).horizontalAdvance(value->text()) > value->width() + 0.5) {
+                fault(scene, value,
+                      "Network Details value cut in " + std::to_string(details.gridColumnCount()) +
+                          " columns: " + quoted(value->text()));
+            }
         }
     }
 
@@ -361,7 +375,7 @@ TEST_P(LayoutCheck, EveryTextFitsAndNoControlOverlapsAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, LayoutCheck,
-                         ::testing::Values(QSize(1000, 680), QSize(1440, 860), QSize(1920, 1080)),
+                         ::testing::Values(QSize(1000, 680), QSize(1366, 768), QSize(1440, 860), QSize(1920, 1080)),
                          [](const ::testing::TestParamInfo<QSize>& size) {
                              return std::to_string(size.param.width()) + "x" + std::to_string(size.param.height());
                          });
