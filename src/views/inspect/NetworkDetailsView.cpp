@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "app/OrvanescopeViewModel.hpp"
+#include "views/common/ColumnScrollArea.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
@@ -116,12 +117,7 @@ NetworkDetailsView::NetworkDetailsView(OrvanescopeViewModel& vm, QWidget* parent
     pages_->addWidget(emptyState_);
 
     // A grid flowed into fewer columns is taller: on a short pane the content scrolls, never squeezes.
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_ = makeColumnScrollArea(this);
     scroll_->viewport()->installEventFilter(this);
     content_ = new QWidget(scroll_);
     content_->setAutoFillBackground(false);
