@@ -1,19 +1,32 @@
 #pragma once
-// Preferences kept in QSettings: the user's settings file in the application,
-// a temporary file in tests.
+// Preferences kept in an INI file: the user's settings file in the
+// application, a temporary file in tests.
 //
 // Nothing in the file is lost to a fault: a path that is not a regular file
 // (a FIFO would hang the reader) is left alone and this session runs on the
-// defaults in memory; a text that cannot be read whole is renamed aside
-// ("<file>.<UTC time>.bad") before a fresh file is started. Either is said
-// once, in one line on standard error.
+// values in memory; a text that cannot be read whole is renamed aside
+// ("<file>.<UTC time>.bad") before a fresh file is started. The file is
+// looked at so at the start and again before every write, so a file changed
+// while the program runs is treated the same. A write that fails (a full
+// disk, a file size limit) leaves the file byte for byte as it was, and the
+// session goes on with the values in memory. Each of these is said in one
+// line on standard error.
+//
+// QSettings only reads the file: its own writes can empty the file when the
+// disk is full and still report success, so the store writes the file itself,
+// in the same notation, with every line it does not set kept as it stands.
 
-#include <QSettings>
 #include <QString>
+#include <QVariant>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "core/state/Preferences.hpp"
+#include "core/state/PreferencesFileText.hpp"
+
+class QObject;
 
 namespace orvanescope {
 
@@ -23,6 +36,10 @@ public:
     SettingsPreferenceStore();
     // An INI file at `path` (created on the first write).
     explicit SettingsPreferenceStore(const QString& path);
+    // Writes what is still pending.
+    ~SettingsPreferenceStore() override;
+    SettingsPreferenceStore(const SettingsPreferenceStore&) = delete;
+    SettingsPreferenceStore& operator=(const SettingsPreferenceStore&) = delete;
 
     bool contains(std::string_view key) const override;
     std::optional<std::string> text(std::string_view key) const override;
@@ -30,14 +47,27 @@ public:
     void setText(std::string_view key, std::string_view value) override;
     void setBoolean(std::string_view key, bool value) override;
 
-    // Writes pending changes to the file.
-    void sync();
-    // None while the file is left alone and the settings live in memory.
-    QSettings* settings() { return settings_.get(); }
+    // Writes the values set in this session to the file now (with an event
+    // loop running, a change is also written once control returns to it).
+    // False when the file does not hold them: the write failed, or the file
+    // is left alone.
+    bool sync();
+    // False while the file is left alone and the settings live in memory.
+    bool usesFile() const { return usesFile_; }
 
 private:
-    std::unique_ptr<QSettings> settings_;
-    InMemoryPreferenceStore unsaved_;
+    void changed();
+    void leaveAlone(const std::string& reason);
+
+    std::string path_;
+    bool usesFile_ = false;
+    bool pending_ = false;
+    bool writeQueued_ = false;
+    // What the file held at the start, and what this session set since.
+    std::map<std::string, QVariant, std::less<>> stored_;
+    PreferenceFileValues set_;
+    // Receives the queued writes; gone with the store, so a late one never runs.
+    std::unique_ptr<QObject> writer_;
 };
 
 // Where the user's settings live: Orvanescope/Orvanescope.conf in the XDG

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -108,9 +110,9 @@ TEST_F(ViewModelTest, StartValuesWithEmptySettings) {
     EXPECT_TRUE(model.assessmentIssues().empty());
     EXPECT_FALSE(model.selectedAccessPoint());
     // Building the model saves nothing.
-    settings->sync();
-    ASSERT_NE(settings->settings(), nullptr);
-    EXPECT_TRUE(settings->settings()->allKeys().isEmpty());
+    EXPECT_TRUE(settings->sync());
+    EXPECT_TRUE(settings->usesFile());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("prefs.ini")));
 }
 
 TEST_F(ViewModelTest, RestoresFromTheSettingsFile) {

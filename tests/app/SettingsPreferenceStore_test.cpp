@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <QSettings>
+#include <QSize>
+#include <QStringList>
 
 #include <algorithm>
 #include <chrono>
@@ -14,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "support/CoreApplication.hpp"
 #include "support/TempFolder.hpp"
+#include "support/WriteFaults.hpp"
 
 namespace orvanescope {
 namespace {
@@ -56,7 +60,7 @@ TEST_F(SettingsPreferenceStoreTest, AFifoIsLeftAloneAndTheSessionRunsOnTheDefaul
     EXPECT_NE(warned.find(file_.string() + " is not used (not a regular file)"), std::string::npos) << warned;
 
     // Defaults, and what the user changes lasts for the session without touching the FIFO.
-    EXPECT_EQ(store->settings(), nullptr);
+    EXPECT_FALSE(store->usesFile());
     EXPECT_FALSE(store->contains(preference_keys::band));
     store->setText(preference_keys::band, "6 GHz");
     store->setBoolean(preference_keys::sidebarVisible, false);
@@ -91,7 +95,7 @@ TEST_F(SettingsPreferenceStoreTest, AnUnreadableFileIsKeptAsideWholeBeforeAFresh
     const Case cases[] = {
         {"unmatched quote", spoiled("note=\"remember\n"), "(line 3: a quoted value does not end on its line)"},
         {"binary junk", spoiled("\x7F" "ELF\x02\x01\x01\0\0\"\n"s), "(holds a NUL byte)"},
-        {"unclosed section", spoiled("[Extra\n"), "(not an INI text)"},
+        {"unclosed section", spoiled("[Extra\n"), "(line 3: a section name does not end)"},
     };
     for (const Case& c : cases) {
         fs::remove_all(folder_.path());
@@ -149,6 +153,133 @@ TEST_F(SettingsPreferenceStoreTest, AReadableFileIsReadAndKeptWithoutAWord) {
     EXPECT_EQ(filesIn(folder_.path()).size(), 1u);
     // The user's store is the file QSettings names for the organisation and application.
     EXPECT_EQ(userPreferencesPath(), QSettings(QStringLiteral("Orvanescope"), QStringLiteral("Orvanescope")).fileName());
+}
+
+TEST_F(SettingsPreferenceStoreTest, WritesInTheReadersNotationAndKeepsWhatItDoesNotSet) {
+    {  // What the settings writer leaves, with keys and sections of others.
+        QSettings writer(q(file_), QSettings::IniFormat);
+        writer.setValue("orvanescope.pref.band", "2.4 GHz");
+        writer.setValue("tool.list", QStringList{"a", "b, c"});
+        writer.setValue("tool.bytes", QByteArray("\x01\x02", 2));
+        writer.setValue("Window/size", QSize(3, 4));
+    }
+    const std::string before = testing::TempFolder::read(file_);
+    const QStringList values = {QStringLiteral("WPA2, WPA3"), QStringLiteral(" lead; and trail "),
+                                QStringLiteral("say \"hi\" \\ =bye"), QStringLiteral("@home"),
+                                QStringLiteral("two\nlines\t\u0001" "7"), QStringLiteral("Caf\u00E9 \u2615 \u65E5\u672C"),
+                                QString()};
+    testing::coreApplication();
+    for (const QString& value : values) {
+        ::testing::internal::CaptureStderr();
+        {
+            SettingsPreferenceStore store(q(file_));
+            store.setText(preference_keys::security, value.toStdString());
+            store.setBoolean(preference_keys::sidebarVisible, false);
+            // Written once control is back in the event loop.
+            EXPECT_TRUE(testing::processEventsUntil([&] { return testing::TempFolder::read(file_) != before; }));
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        QSettings reread(q(file_), QSettings::IniFormat);
+        EXPECT_EQ(reread.status(), QSettings::NoError);
+        EXPECT_EQ(reread.value("orvanescope.pref.security").toString(), value);
+        EXPECT_EQ(reread.value("orvanescope.pref.sidebarVisible").toString(), QStringLiteral("false"));
+        EXPECT_EQ(reread.value("orvanescope.pref.band").toString(), QStringLiteral("2.4 GHz"));
+        EXPECT_EQ(reread.value("tool.list").toStringList(), (QStringList{"a", "b, c"}));
+        EXPECT_EQ(reread.value("tool.bytes").toByteArray(), QByteArray("\x01\x02", 2));
+        EXPECT_EQ(reread.value("Window/size").toSize(), QSize(3, 4));
+        EXPECT_EQ(filesIn(folder_.path()), std::vector<fs::path>{file_});
+    }
+}
+
+TEST_F(SettingsPreferenceStoreTest, AWriteThatFailsLeavesTheFileAsItWasAndTheSessionGoesOn) {
+    {
+        QSettings writer(q(file_), QSettings::IniFormat);
+        writer.setValue("orvanescope.pref.band", "5 GHz");
+        writer.setValue("tool.notes", QString(3000, QLatin1Char('n')));
+    }
+    const std::string before = testing::TempFolder::read(file_);
+    SettingsPreferenceStore store(q(file_));
+    store.setText(preference_keys::band, "2.4 GHz");
+    ::testing::internal::CaptureStderr();
+    {  // As on a full disk: the write stops part way.
+        testing::FileSizeLimit limit(2048);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(store.sync());
+    }
+    const std::string warned = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lineCount(warned), 1) << warned;
+    EXPECT_NE(warned.find(file_.string() + " could not be written (File too large): it stays as it was"),
+              std::string::npos)
+        << warned;
+    EXPECT_EQ(testing::TempFolder::read(file_), before);
+    EXPECT_EQ(filesIn(folder_.path()), std::vector<fs::path>{file_});
+    EXPECT_EQ(store.text(preference_keys::band), "2.4 GHz");
+
+    // Room again: the next write brings the file up to date.
+    EXPECT_TRUE(store.sync());
+    QSettings reread(q(file_), QSettings::IniFormat);
+    EXPECT_EQ(reread.value("orvanescope.pref.band").toString(), QStringLiteral("2.4 GHz"));
+    EXPECT_EQ(reread.value("tool.notes").toString().size(), 3000);
+}
+
+TEST_F(SettingsPreferenceStoreTest, TheFileIsLookedAtAgainBeforeEachWrite) {
+    folder_.write(file_.filename(), "[General]\norvanescope.pref.band=5 GHz\n");
+    {  // A key added by hand while the program runs stays.
+        SettingsPreferenceStore store(q(file_));
+        folder_.write(file_.filename(), "[General]\norvanescope.pref.band=5 GHz\nhand.made=kept\n");
+        store.setText(preference_keys::orgMode, "Organize Networks By Vendor");
+        EXPECT_TRUE(store.sync());
+        EXPECT_EQ(testing::TempFolder::read(file_), "[General]\norvanescope.pref.band=5 GHz\nhand.made=kept\n"
+                                                    "orvanescope.pref.orgMode=Organize Networks By Vendor\n");
+    }
+    {  // Broken by hand: kept aside whole, with the key the program never writes, before a fresh file.
+        SettingsPreferenceStore store(q(file_));
+        const std::string broken = "[General]\nhand.made=\"left open\norvanescope.pref.band=5 GHz\n";
+        folder_.write(file_.filename(), broken);
+        store.setText(preference_keys::band, "6 GHz");
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(store.sync());
+        const std::string warned = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lineCount(warned), 1) << warned;
+        EXPECT_NE(warned.find("(line 2: a quoted value does not end on its line): kept whole as "), std::string::npos)
+            << warned;
+        const std::vector<fs::path> files = filesIn(folder_.path());
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(testing::TempFolder::read(files[1]), broken);
+        EXPECT_EQ(testing::TempFolder::read(file_), "[General]\norvanescope.pref.band=6 GHz\n");
+        fs::remove(files[1]);
+    }
+    {  // Turned into a FIFO: never opened, left as it is, and the session goes on in memory.
+        SettingsPreferenceStore store(q(file_));
+        fs::remove(file_);
+        ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+        store.setText(preference_keys::band, "2.4 GHz");
+        ::testing::internal::CaptureStderr();
+        auto written = std::async(std::launch::async, [&] { return store.sync(); });
+        if (written.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            const int reader = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK);
+            const int writer = ::open(file_.c_str(), O_WRONLY | O_NONBLOCK);
+            written.wait();
+            ::close(reader);
+            ::close(writer);
+            ADD_FAILURE() << "the store waited on the FIFO";
+        }
+        EXPECT_FALSE(written.get());
+        store.setText(preference_keys::detailMode, "Signal Strength");
+        EXPECT_FALSE(store.sync());
+        const std::string warned = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lineCount(warned), 1) << warned;
+        EXPECT_NE(warned.find(" is not used (not a regular file): this session goes on with its settings in memory"),
+                  std::string::npos)
+            << warned;
+        EXPECT_FALSE(store.usesFile());
+        EXPECT_EQ(store.text(preference_keys::band), "2.4 GHz");
+        EXPECT_EQ(store.text(preference_keys::detailMode), "Signal Strength");
+        struct stat info {};
+        ASSERT_EQ(::lstat(file_.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    }
+    EXPECT_EQ(filesIn(folder_.path()), std::vector<fs::path>{file_});
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <system_error>
+
+#include "core/base/NumberText.hpp"
 
 namespace orvanescope {
 
@@ -33,6 +37,7 @@ public:
         fd_ = fd;
     }
     int get() const { return fd_; }
+    void release() { fd_ = -1; }
 
 private:
     int fd_ = -1;
@@ -103,6 +108,93 @@ FileReadResult readChecked(const std::filesystem::path& path, std::size_t maximu
     }
 }
 
+// A name for the new file beside `target` that no other writer picks at the
+// same moment: hidden, so that a file left by a crash stays out of the way.
+std::filesystem::path temporarySibling(const std::filesystem::path& target, int attempt) {
+    static std::atomic<unsigned long long> counter{0};
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    const std::string name = "." + target.filename().string() + "." + formatInt(::getpid()) + "-" +
+                             formatInt(static_cast<long long>(counter++)) + "-" + formatInt(ticks % 1000000) + "-" +
+                             formatInt(attempt) + ".part";
+    return target.parent_path() / name;
+}
+
+// Writes everything, or says why not; a short write is continued.
+std::optional<std::string> writeAll(int fd, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return systemReason(errno);
+        }
+        // No progress and no error: the disk is full as far as this file goes.
+        if (written == 0) return systemReason(ENOSPC);
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> writeChecked(const std::filesystem::path& requested, std::string_view contents) {
+    if (requested.empty()) return systemReason(ENOENT);
+    std::filesystem::path target = std::filesystem::absolute(requested);
+    if (target.filename().empty()) return systemReason(EISDIR);
+    struct stat old {};
+    bool replacing = false;
+    if (::lstat(target.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
+        // Replace the file the link names, not the link.
+        target = std::filesystem::weakly_canonical(target);
+    }
+    if (::stat(target.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode)) return refusal(old.st_mode);
+        replacing = true;
+    } else if (errno != ENOENT) {
+        return systemReason(errno);
+    }
+
+    std::filesystem::path part;
+    FileDescriptor file;
+    for (int attempt = 0; file.get() < 0; ++attempt) {
+        part = temporarySibling(target, attempt);
+        // 0666 under the umask, as any new file of the user's.
+        const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
+        if (fd >= 0) {
+            file.reset(fd);
+        } else if (errno != EEXIST && errno != EINTR) {
+            return systemReason(errno);
+        } else if (attempt >= 100) {
+            return systemReason(EEXIST);
+        }
+    }
+    // Every failure from here on takes the new file away again; the old one was never touched.
+    const auto discard = [&](std::string reason) -> std::optional<std::string> {
+        file.reset(-1);
+        ::unlink(part.c_str());
+        return reason;
+    };
+    if (replacing) {
+        // The replacement keeps what the old file allowed, and its owner where the system lets it.
+        if (::fchmod(file.get(), old.st_mode & 07777) != 0) return discard(systemReason(errno));
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            static_cast<void>(::fchown(file.get(), old.st_uid, old.st_gid));
+        }
+    }
+    if (auto error = writeAll(file.get(), contents)) return discard(std::move(*error));
+    // On the disk before the name moves, so that a crash leaves the old file or the whole new one.
+    if (::fsync(file.get()) != 0 && errno != EINVAL && errno != ENOTSUP) return discard(systemReason(errno));
+    // Some file systems report a failed write only here.
+    const int fd = file.get();
+    file.release();
+    if (::close(fd) != 0 && errno != EINTR) return discard(systemReason(errno));
+    if (::rename(part.c_str(), target.c_str()) != 0) return discard(systemReason(errno));
+    // The rename itself reaches the disk with the folder; a folder that cannot be flushed changes nothing here.
+    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        static_cast<void>(::fsync(folder));
+        ::close(folder);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 FileReadResult readRegularFile(const std::filesystem::path& path, std::size_t maximumSize) {
@@ -117,6 +209,16 @@ bool privateRegularFileExists(const std::filesystem::path& path) {
     FileDescriptor file;
     struct stat info {};
     return !openChecked(path, Trust::privateFile, file, info).has_value();
+}
+
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+    try {
+        return writeChecked(path, contents);
+    } catch (const std::filesystem::filesystem_error& error) {
+        return systemReason(error.code().value());
+    } catch (...) {
+        return "the file could not be written";
+    }
 }
 
 }  // namespace orvanescope

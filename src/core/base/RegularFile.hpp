@@ -2,12 +2,14 @@
 // Reading a whole local file without surprises: regular files only, never
 // blocking on a FIFO or device, never more than the caller could need; and,
 // for a file at a fixed path in a folder every local user can write to (such
-// as /tmp), only when nobody but its owner could have put it there.
+// as /tmp), only when nobody but its owner could have put it there. Writing
+// one so that a failure never costs the file that was there before.
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orvanescope {
 
@@ -31,5 +33,14 @@ FileReadResult readPrivateRegularFile(const std::filesystem::path& path, std::si
 
 // Whether readPrivateRegularFile would accept the file at `path` as it is now.
 bool privateRegularFileExists(const std::filesystem::path& path);
+
+// Puts `contents` at `path` in one step: written whole to a new file in the
+// same folder, flushed to the disk, then renamed over the old one (which
+// keeps its permissions; a symbolic link keeps pointing at the file it names).
+// Every write, the flush and the close are checked: on any failure the new
+// file is removed and an existing one stays byte for byte as it was. The
+// system's reason ("No space left on device", "Permission denied", "not a
+// regular file" for a FIFO or device at `path`), or none once the file is in place.
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
 }  // namespace orvanescope

@@ -154,7 +154,9 @@ void SnapshotComparison::load(Side side, const std::filesystem::path& path) { ap
 void SnapshotComparison::useLiveScan() { compSnapshot = currentLiveSnapshot; }
 
 void SnapshotComparison::loadSampleScenario(const std::filesystem::path& before, const std::filesystem::path& after) {
-    // Any local user can create files in /tmp: one that may not be the user's own counts as absent.
+    // Any local user can create files in /tmp: one that may not be the user's own counts as absent,
+    // also when it was swapped after the scenario was offered.
+    if (!privateRegularFileExists(before)) return;
     apply(Side::base, readPrivateSnapshotFile(before));
     if (privateRegularFileExists(after)) apply(Side::comparison, readPrivateSnapshotFile(after));
 }

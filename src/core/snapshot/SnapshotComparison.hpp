@@ -117,8 +117,8 @@ struct SnapshotComparison {
     void useLiveScan();
     // The before file into the baseline, then, when it exists, the after file
     // into the comparison; the last attempt decides the message. Both are read
-    // only as private files (readPrivateRegularFile): an after file that is
-    // not counts as absent, a before file that is not fails to load.
+    // only as private files (readPrivateRegularFile): one that is not counts
+    // as absent, and without a before file nothing changes, message included.
     void loadSampleScenario(const std::filesystem::path& before = sampleScenarioBeforePath,
                             const std::filesystem::path& after = sampleScenarioAfterPath);
 };

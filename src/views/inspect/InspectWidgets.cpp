@@ -1,15 +1,10 @@
 #include "views/inspect/InspectWidgets.hpp"
 
 #include <QPainter>
-#include <QRunnable>
-#include <QThread>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
@@ -53,52 +48,6 @@ void copyLayerInto(QImage& picture, const QImage& frame) {
     } else {
         picture = frame.copy();
     }
-}
-
-namespace {
-
-// One paint handed to a pool thread. Standard locks rather than Qt's, so that a
-// thread checker sees the hand-off both ways: the caller holds the lock from
-// before the start until it waits, the paint takes it before touching anything.
-// Only the main thread hands paints over, one at a time; the lock lives for the
-// process, so that its own memory is never written while a pool thread reads it.
-std::mutex paintLock;
-std::condition_variable paintFinished;
-
-class UndividedPaint : public QRunnable {
-public:
-    explicit UndividedPaint(const std::function<void()>& draw) : draw_(draw) { setAutoDelete(false); }
-
-    void runOn(QThreadPool& pool) {
-        std::unique_lock<std::mutex> held(paintLock);
-        pool.start(this);
-        paintFinished.wait(held, [this] { return done_; });
-    }
-
-    void run() override {
-        const std::lock_guard<std::mutex> held(paintLock);
-        draw_();
-        done_ = true;
-        paintFinished.notify_one();
-    }
-
-private:
-    const std::function<void()>& draw_;
-    bool done_ = false;
-};
-
-}  // namespace
-
-void paintUndivided(const std::function<void()>& draw) {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    if (pool->contains(QThread::currentThread())) {
-        draw();
-        return;
-    }
-    // Queued when every pool thread is busy: the application itself runs nothing
-    // there, and a thread just done with the last paint is soon free again.
-    UndividedPaint paint(draw);
-    paint.runOn(*pool);
 }
 
 bool changesChartLook(const QEvent& event) {

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QWidget>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,17 +44,6 @@ QImage transparentImageFor(const QWidget& widget);
 // two match: a fresh copy's pages are new to the process, and blending a
 // thousand shapes into them costs far more than into memory in use.
 void copyLayerInto(QImage& picture, const QImage& frame);
-
-// Runs `draw`, which paints into an image of the caller's, to its end, on a
-// thread of Qt's global pool while the calling thread waits; the caller's
-// data is touched by one thread at a time. Qt 6.4's raster engine hands
-// every blend of more than about a hundred spans to that pool and waits for
-// it, unless it runs on a pool thread already: for a pile of hundreds of
-// tall translucent shapes the hand-offs cost more than the blending itself
-// (a 1000-network spectrum took 31 ms on one core and about 100 ms on eight,
-// against 15-20 ms either way drawn like this), and the picture is the
-// same. Called on a pool thread, `draw` runs there directly.
-void paintUndivided(const std::function<void()>& draw);
 
 // Whether a widget event changes how cached chart layers would look (the
 // palette, the font or the style).

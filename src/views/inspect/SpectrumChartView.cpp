@@ -45,23 +45,17 @@ void SpectrumChartView::paintEvent(QPaintEvent*) {
         paintedSize_ = size();
         paintedRatio_ = devicePixelRatioF();
         frame_ = transparentImageFor(*this);
-        const ChartScene scene = frameScene();
+        QPainter painter(&frame_);
         texts_.takeCuts();
-        paintUndivided([&] {
-            QPainter painter(&frame_);
-            paintChartScene(painter, scene, palette(), &texts_);
-        });
+        paintChartScene(painter, frameScene(), palette(), &texts_);
         frameCuts_ = texts_.takeCuts();
         contentValid_ = false;
     }
     if (!contentValid_) {
         shapes_ = currentShapes();
-        const ChartScene scene = contentScene(shapes_);
         copyLayerInto(picture_, frame_);
-        paintUndivided([&] {
-            QPainter painter(&picture_);
-            paintChartScene(painter, scene, palette(), &texts_);
-        });
+        QPainter painter(&picture_);
+        paintChartScene(painter, contentScene(shapes_), palette(), &texts_);
         contentCuts_ = texts_.takeCuts();
         contentValid_ = true;
     }

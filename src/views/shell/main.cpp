@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMainWindow>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -25,6 +26,9 @@
 static void initResources() { Q_INIT_RESOURCE(resources); }
 
 int main(int argc, char** argv) {
+    // A write past the user's file size limit then fails and is reported like a full disk, rather than
+    // ending the program with everything it had not saved.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const auto message = orvanescope::missingDisplayMessage()) {
         std::fprintf(stderr, "%s\n", message->c_str());
         return 1;

@@ -6,11 +6,14 @@
 #include <QPainter>
 #include <QLabel>
 #include <QPointer>
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
+#include "core/base/RegularFile.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/ProminentButton.hpp"
@@ -70,15 +73,15 @@ FileChooser dialogFileChooser() {
     };
 }
 
-bool writeTextAtomically(const QString& path, const std::string& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+std::optional<QString> saveTextFile(const QString& path, const std::string& text) {
+    // Not QSaveFile: the one this system ships reports success after a flush that failed, with the old file gone.
+    const auto failure = writeFileAtomically(std::filesystem::path(QFile::encodeName(path).toStdString()), text);
+    if (!failure) return std::nullopt;
+    // A very long name is cut in its middle, so that the reason after it is always read.
+    std::u32string name = QFileInfo(path).fileName().toStdU32String();
+    constexpr std::size_t longestName = 60;
+    if (name.size() > longestName) name = name.substr(0, 30) + U"\u2026" + name.substr(name.size() - (longestName - 31));
+    return QStringLiteral("Could not save \"%1\": %2").arg(QString::fromStdU32String(name), toQString(*failure));
 }
 
 }  // namespace orvanescope

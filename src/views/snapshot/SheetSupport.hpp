@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,8 +64,10 @@ using FileChooser =
     std::function<void(QWidget* parent, const FileChoice& choice, std::function<void(const QString& path)> chosen)>;
 FileChooser dialogFileChooser();
 
-// Writes the text aside and moves it into place, replacing an existing file;
-// false when any step failed (the old file then stays whole).
-bool writeTextAtomically(const QString& path, const std::string& text);
+// Every save of the sheets: the text is written aside and moved into place,
+// replacing an existing file (writeFileAtomically). None once it is there;
+// else what the sheet shows, "Could not save "<file name>": <the system's
+// reason>", and an existing file stays byte for byte as it was.
+std::optional<QString> saveTextFile(const QString& path, const std::string& text);
 
 }  // namespace orvanescope

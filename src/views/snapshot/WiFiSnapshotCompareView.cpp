@@ -345,8 +345,10 @@ QWidget* WiFiSnapshotCompareView::makeFooter() {
     row->setContentsMargins(20, 12, 20, 12);
     errorLabel_ = makePlainLabel(QString(), systemFont(textStyle::caption), {NamedColor::red}, footer);
     errorLabel_->setObjectName(QStringLiteral("errorMessage"));
-    row->addWidget(errorLabel_);
-    row->addStretch(1);
+    // A long message wraps beside the buttons rather than widening the sheet.
+    errorLabel_->setWordWrap(true);
+    row->addWidget(errorLabel_, 1);
+    row->addStretch(0);
     copyButton_ = makeSymbolButton("doc.on.doc", QStringLiteral("Copy Markdown Diff Report"), false, footer);
     copyButton_->setObjectName(QStringLiteral("copyReportButton"));
     connect(copyButton_, &QPushButton::clicked, this, &WiFiSnapshotCompareView::copyReport);
@@ -422,9 +424,18 @@ void WiFiSnapshotCompareView::saveReport() {
     choice.proposedName = toQString(diffReportFileName(Clock::now()));
     choice.nameFilters = {QStringLiteral("Plain Text (*.md *.txt)")};
     choice.modal = true;
-    chooser_(this, choice, [report = std::move(*current)](const QString& path) {
-        // A failed write changes nothing and shows nothing; an existing file stays whole.
-        static_cast<void>(writeTextAtomically(path, report.exportMarkdownReport()));
+    QPointer<WiFiSnapshotCompareView> self(this);
+    chooser_(this, choice, [self, report = std::move(*current)](const QString& path) {
+        const auto failure = saveTextFile(path, report.exportMarkdownReport());
+        if (!self) return;
+        // A failed save is told where a failed load is; the next save that succeeds takes its own message away.
+        if (failure) {
+            self->saveFailure_ = failure->toStdString();
+            self->state_.errorMessage = self->saveFailure_;
+        } else if (self->saveFailure_ && self->state_.errorMessage == self->saveFailure_) {
+            self->state_.errorMessage.reset();
+        }
+        self->render();
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/base/DateFormatter.hpp"
@@ -43,6 +44,7 @@ public:
     void useLiveScan();
     void loadSampleScenario();
     void copyReport();
+    // A save that fails says why in the footer, as a failed load does, and leaves any existing file as it was.
     void saveReport();
 
     void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
@@ -70,6 +72,8 @@ private:
     SnapshotComparison state_;
     FilterKind selectedFilter_ = FilterKind::all;
     bool copiedReport_ = false;
+    // The message of the last failed report save, while the footer may still show it.
+    std::optional<std::string> saveFailure_;
     int copyConfirmationMs_ = 2000;
     std::filesystem::path sampleBefore_{sampleScenarioBeforePath};
     std::filesystem::path sampleAfter_{sampleScenarioAfterPath};

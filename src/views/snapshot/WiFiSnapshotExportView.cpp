@@ -81,6 +81,12 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     connect(saveButton_, &QPushButton::clicked, this, &WiFiSnapshotExportView::saveToFile);
     controls->addWidget(saveButton_);
     stack->addLayout(controls);
+    saveFailureLabel_ = makePlainLabel(QString(), systemFont(textStyle::caption), {NamedColor::red}, this);
+    saveFailureLabel_->setObjectName(QStringLiteral("saveFailure"));
+    saveFailureLabel_->setWordWrap(true);
+    saveFailureLabel_->setAlignment(Qt::AlignRight);
+    saveFailureLabel_->hide();
+    stack->addWidget(saveFailureLabel_);
 
     auto* previewPanel = new RoundedPanel(Tint{NamedColor::controlBackground}, 6, this);
     auto* previewLayout = new QVBoxLayout(previewPanel);
@@ -151,8 +157,9 @@ void WiFiSnapshotExportView::saveToFile() {
         // Nothing to write when the content cannot be encoded: the preview says why.
         const SnapshotEncodeResult content = self->exportContent();
         if (!content.ok()) return;
-        // A failed write leaves no message, as the sheet has none; the old file stays whole.
-        static_cast<void>(writeTextAtomically(path, *content.text));
+        // The sheet stays as it is, Save included, so the user can choose another place and try again.
+        self->saveFailure_ = saveTextFile(path, *content.text);
+        self->render();
     });
 }
 
@@ -168,6 +175,8 @@ void WiFiSnapshotExportView::render() {
     } else {
         setSymbolButton(copyButton_, "doc.on.doc", QStringLiteral("Copy to Clipboard"));
     }
+    saveFailureLabel_->setText(saveFailure_.value_or(QString()));
+    saveFailureLabel_->setVisible(saveFailure_.has_value());
     const SnapshotEncodeResult content = exportContent();
     copyButton_->setEnabled(content.ok());
     saveButton_->setEnabled(content.ok());

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 #include "core/snapshot/SnapshotExport.hpp"
@@ -11,6 +12,7 @@
 #include "views/snapshot/SheetSupport.hpp"
 
 class QCheckBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -29,7 +31,8 @@ public:
     SnapshotEncodeResult exportContent() const;
     void copyToClipboard();
     // Proposes a name and returns at once; the content is rendered when the
-    // user confirms a path, from the sheet's state at that moment.
+    // user confirms a path, from the sheet's state at that moment. A save that
+    // fails says why under the buttons and leaves any existing file as it was.
     void saveToFile();
 
     bool isRedacted() const { return isRedacted_; }
@@ -52,6 +55,8 @@ private:
     bool isRedacted_ = true;
     ExportFormat exportFormat_ = ExportFormat::text;
     bool copied_ = false;
+    // Why the last save failed, shown under the buttons until a save succeeds.
+    std::optional<QString> saveFailure_;
     int copyConfirmationMs_ = 2000;
     FileChooser chooser_ = dialogFileChooser();
 
@@ -59,6 +64,7 @@ private:
     QCheckBox* redactToggle_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
+    QLabel* saveFailureLabel_ = nullptr;
     QPlainTextEdit* preview_ = nullptr;
 };
 

@@ -2,10 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/base/RegularFile.hpp"
 #include "support/TempFolder.hpp"
+#include "support/WriteFaults.hpp"
 
 namespace orvanescope {
 namespace {
@@ -68,6 +72,84 @@ TEST_F(PrivateFileTest, AFileOfAnotherUserIsRefused) {
     // Root's own files stay readable for everyone.
     ASSERT_EQ(::chown(planted.c_str(), 0, 0), 0);
     EXPECT_TRUE(privateRegularFileExists(planted));
+}
+
+class AtomicWriteTest : public ::testing::Test {
+protected:
+    std::vector<fs::path> filesIn(const fs::path& folder) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    testing::TempFolder folder_{"atomic-write"};
+    const std::string old_ = std::string(3000, 'o') + "\n";
+};
+
+TEST_F(AtomicWriteTest, ReplacesTheFileItNamesAndKeepsItsPermissions) {
+    const fs::path file = folder_.write("report.md", old_);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    fs::create_symlink(file, folder_ / "link.md");
+
+    EXPECT_EQ(writeFileAtomically(folder_ / "link.md", "new text\n"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(folder_ / "link.md"));
+    EXPECT_EQ(testing::TempFolder::read(file), "new text\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    EXPECT_EQ(writeFileAtomically(folder_ / "new.md", ""), std::nullopt);
+    EXPECT_TRUE(fs::is_regular_file(folder_ / "new.md"));
+    EXPECT_EQ(filesIn(folder_.path()), (std::vector<fs::path>{"link.md", "new.md", "report.md"}));
+}
+
+TEST_F(AtomicWriteTest, AWriteThatFailsLeavesTheOldFileByteForByte) {
+    const fs::path file = folder_.write("snapshot.json", old_);
+    const std::string longer(8000, 'n');
+    {  // Past the file size limit, the write fails part way, as on a full disk.
+        testing::FileSizeLimit limit(2048);
+        ASSERT_TRUE(limit.active());
+        EXPECT_EQ(writeFileAtomically(file, longer), "File too large");
+        // Shorter than the limit, and so written.
+        EXPECT_EQ(writeFileAtomically(folder_ / "short.json", "{}"), std::nullopt);
+    }
+    EXPECT_EQ(testing::TempFolder::read(file), old_);
+    EXPECT_EQ(filesIn(folder_.path()), (std::vector<fs::path>{"short.json", "snapshot.json"}));
+
+    ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+    fs::create_directories(folder_ / "folder");
+    struct Case {
+        fs::path path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // Neither opened: a FIFO would hold the writer until a reader came.
+        {folder_ / "pipe", "not a regular file"},
+        {folder_ / "folder", "is a folder, not a file"},
+        {folder_ / "snapshot.json" / "inside.json", "Not a directory"},
+        {folder_ / "missing" / "inside.json", "No such file or directory"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(writeFileAtomically(c.path, longer), c.reason) << c.path;
+    EXPECT_EQ(testing::TempFolder::read(file), old_);
+    EXPECT_EQ(filesIn(folder_.path()), (std::vector<fs::path>{"folder", "pipe", "short.json", "snapshot.json"}));
+    EXPECT_TRUE(fs::is_empty(folder_ / "folder"));
+}
+
+TEST_F(AtomicWriteTest, AFolderTheUserMayNotWriteStopsTheSave) {
+    const fs::path locked = folder_ / "locked";
+    fs::create_directories(locked);
+    const fs::path file = folder_.write("locked/kept.txt", old_);
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    {
+        // As root too: the permissions count for this thread.
+        testing::WithoutPermissionOverride asAnyUser;
+        ASSERT_TRUE(asAnyUser.active());
+        EXPECT_EQ(writeFileAtomically(file, "new"), "Permission denied");
+    }
+    ASSERT_EQ(::chmod(locked.c_str(), 0755), 0);
+    EXPECT_EQ(testing::TempFolder::read(file), old_);
+    EXPECT_EQ(filesIn(locked), std::vector<fs::path>{"kept.txt"});
 }
 
 }  // namespace

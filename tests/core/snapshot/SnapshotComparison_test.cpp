@@ -274,6 +274,14 @@ TEST_F(SnapshotComparisonTest, SampleFilesThatOthersCouldHavePlantedCountAsAbsen
         EXPECT_EQ(c.baseSnapshot, before_) << file;
         EXPECT_EQ(c.compSnapshot, live_) << file;
         EXPECT_FALSE(c.errorMessage.has_value()) << file;
+
+        // As the before file, at the click after the offer: absent, so nothing changes, an earlier message included.
+        SnapshotComparison atClick(live_);
+        atClick.errorMessage = "Failed to load snapshot: earlier";
+        atClick.loadSampleScenario(file, goodBefore);
+        EXPECT_FALSE(atClick.baseSnapshot.has_value()) << file;
+        EXPECT_EQ(atClick.compSnapshot, live_) << file;
+        EXPECT_EQ(atClick.errorMessage, "Failed to load snapshot: earlier") << file;
     }
 }
 

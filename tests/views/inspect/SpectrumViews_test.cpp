@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdlib>
@@ -418,6 +419,39 @@ TEST_F(Spectrum6GHzViewTest, TheDemo6GHzNetworksAreDrawnAndSelectableByAClick) {
         EXPECT_GT(after.red() + after.blue(), 2 * after.green() + 20) << shapes[i].bssid;
     }
     testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz-selected"));
+}
+
+// Qt keeps font engines per thread and frees them when the thread ends, and Qt's
+// pool ends a thread left idle. Glyph runs the charts keep across paints must
+// not belong to such a thread: after the pool's threads are gone, a resize and
+// a change of the data repaint both charts from their kept runs. In a child
+// process, so that a crash fails this test rather than the whole run.
+using SpectrumChartsDeathTest = testing::InspectViewTest;
+
+TEST_F(SpectrumChartsDeathTest, RepaintAfterThePoolRetiredItsThreadsDrawsFromLiveGlyphRuns) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto paintRetireRepaint = [this] {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        pool->setExpiryTimeout(10);
+        SpectrumTrapezoidView spectrum245{vm, nullptr};
+        Spectrum6GHzView spectrum6{vm, nullptr};
+        const std::vector<QWidget*> charts{&spectrum245, &spectrum6};
+        for (QWidget* chart : charts) {
+            chart->resize(1000, 300);
+            chart->show();
+            chart->grab();
+        }
+        // Returns once the queue is empty and every thread has ended.
+        const bool retired = pool->waitForDone();
+        for (QWidget* chart : charts) {
+            chart->resize(900, 280);
+            chart->grab();
+        }
+        vm.selectAccessPoint(vm.filteredAccessPoints().back());
+        for (QWidget* chart : charts) chart->grab();
+        std::_Exit(retired ? 0 : 2);
+    };
+    EXPECT_EXIT(paintRetireRepaint(), ::testing::ExitedWithCode(0), "");
 }
 
 class SpectrumPanesTest : public testing::BrowserViewTest {};

@@ -15,10 +15,12 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 #include "core/snapshot/SnapshotFixtures.hpp"
 #include "core/wifi/Color.hpp"
 #include "support/TempFolder.hpp"
+#include "support/WriteFaults.hpp"
 #include "views/browser/BrowserFixture.hpp"
 #include "views/common/PillButton.hpp"
 #include "views/shell/ContentPanels.hpp"
@@ -178,10 +180,11 @@ TEST_F(SnapshotSheetTest, ExportSaveWritesTheStateAtConfirmation) {
     EXPECT_TRUE(files_.asked[2].proposedName.endsWith(QStringLiteral(".json")));
     EXPECT_EQ(readFile(target), snapshot.exportJSON().text.value());
 
-    // A write that cannot happen (a folder stands there) is ignored and leaves the folder alone.
+    // A write that cannot happen (a folder stands there) says so and leaves the folder alone.
     files_.answers.push_back(q(folder_.path()));
     sheet.saveToFile();
     EXPECT_TRUE(fs::is_directory(folder_.path()));
+    EXPECT_TRUE(sheet.findChild<QLabel*>(QStringLiteral("saveFailure"))->text().endsWith(": is a folder, not a file"));
 }
 
 TEST_F(SnapshotSheetTest, ExportThatCannotBeEncodedShowsWhyAndNeitherCopiesNorWrites) {
@@ -217,6 +220,58 @@ TEST_F(SnapshotSheetTest, ExportThatCannotBeEncodedShowsWhyAndNeitherCopiesNorWr
     EXPECT_TRUE(copy->isEnabled());
     copy->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), sheet.previewText());
+}
+
+TEST_F(SnapshotSheetTest, ExportSaveThatFailsSaysWhyAndKeepsTheOldFile) {
+    const WiFiEnvironmentSnapshot snapshot = vm.createEnvironmentSnapshot();
+    WiFiSnapshotExportView sheet(snapshot);
+    sheet.setFileChooser(files_.chooser());
+    sheet.setExportFormat(Format::json);
+    sheet.show();
+    auto* save = sheet.findChild<QPushButton*>(QStringLiteral("saveButton"));
+    auto* failure = sheet.findChild<QLabel*>(QStringLiteral("saveFailure"));
+    ASSERT_NE(failure, nullptr);
+    EXPECT_FALSE(failure->isVisible());
+    const std::string old = "{\"the user's\": \"earlier snapshot\"}\n";
+    const fs::path target = write("kept.json", old);
+    ASSERT_GT(snapshot.exportJSON().text.value().size(), 2048u);
+
+    {  // As on a full disk: the write stops part way.
+        testing::FileSizeLimit limit(2048);
+        ASSERT_TRUE(limit.active());
+        files_.answers.push_back(q(target));
+        save->click();
+    }
+    EXPECT_EQ(readFile(target), old);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->text(), QStringLiteral("Could not save \"kept.json\": File too large"));
+    EXPECT_TRUE(save->isEnabled());
+    testing::saveScreenshot(sheet, QStringLiteral("export-save-failed"));
+
+    {  // A folder the user may not write, as root too.
+        const fs::path locked = folder_ / "locked";
+        fs::create_directories(locked);
+        ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+        testing::WithoutPermissionOverride asAnyUser;
+        ASSERT_TRUE(asAnyUser.active());
+        files_.answers.push_back(q(locked / "new.json"));
+        save->click();
+        EXPECT_EQ(failure->text(), QStringLiteral("Could not save \"new.json\": Permission denied"));
+        EXPECT_FALSE(fs::exists(locked / "new.json"));
+    }
+
+    // A very long name is cut in its middle; the reason stays whole.
+    files_.answers.push_back(q(folder_ / "missing" / (std::string(150, 'x') + ".json")));
+    save->click();
+    EXPECT_EQ(failure->text(), QStringLiteral("Could not save \"%1\u2026%2.json\": No such file or directory")
+                                   .arg(QString(30, QLatin1Char('x')), QString(24, QLatin1Char('x'))));
+
+    // Pressed again with room: saved, and the message goes.
+    files_.answers.push_back(q(target));
+    save->click();
+    EXPECT_EQ(readFile(target), snapshot.redacted().exportJSON().text.value());
+    EXPECT_FALSE(failure->isVisible());
 }
 
 TEST_F(SnapshotSheetTest, CompareStartsWithTheLiveScanAndTheEmptyState) {
@@ -259,9 +314,19 @@ TEST_F(SnapshotSheetTest, CompareStartsWithTheLiveScanAndTheEmptyState) {
     // The sample scenario is offered once its before file exists, and sets only the baseline without an after file.
     WiFiEnvironmentSnapshot before = live;
     before.accessPoints.erase(before.accessPoints.begin());
-    write("before.json", before.exportJSON().text.value());
+    const fs::path beforeFile = write("before.json", before.exportJSON().text.value());
     sheet.setSampleScenarioPaths(folder_ / "before.json", folder_ / "after.json");
     auto* sample = sheet.findChild<QPushButton*>(QStringLiteral("sampleScenarioButton"));
+    ASSERT_TRUE(sample->isVisible());
+
+    // Made writable by others after it was offered: absent at the click, so the button goes, without a word.
+    ASSERT_EQ(::chmod(beforeFile.c_str(), 0666), 0);
+    sample->click();
+    EXPECT_FALSE(sample->isVisible());
+    EXPECT_FALSE(sheet.findChild<QLabel*>(QStringLiteral("errorMessage"))->isVisible());
+    EXPECT_FALSE(sheet.state().baseSnapshot.has_value());
+    ASSERT_EQ(::chmod(beforeFile.c_str(), 0644), 0);
+    sheet.setSampleScenarioPaths(folder_ / "before.json", folder_ / "after.json");
     ASSERT_TRUE(sample->isVisible());
     sample->click();
     ASSERT_TRUE(sheet.diff().has_value());
@@ -504,6 +569,53 @@ TEST_F(SnapshotSheetTest, ProminentButtonsReachAAContrastInLightAndDarkPalettes)
             button->setEnabled(true);
         }
     }
+}
+
+TEST_F(SnapshotSheetTest, CompareReportSaveThatFailsSaysWhyInTheFooter) {
+    const WiFiEnvironmentSnapshot live = vm.createEnvironmentSnapshot();
+    WiFiEnvironmentSnapshot before = live;
+    before.accessPoints.pop_back();
+    WiFiSnapshotCompareView sheet(live, before);
+    sheet.setFileChooser(files_.chooser());
+    sheet.resize(1000, 700);
+    sheet.show();
+    auto* save = sheet.findChild<QPushButton*>(QStringLiteral("saveReportButton"));
+    auto* error = sheet.findChild<QLabel*>(QStringLiteral("errorMessage"));
+    const std::string old(3000, 'r');
+    const fs::path target = write("diff.md", old);
+    ASSERT_GT(sheet.diff()->exportMarkdownReport().size(), 1024u);
+
+    {
+        testing::FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.active());
+        files_.answers.push_back(q(target));
+        save->click();
+    }
+    EXPECT_EQ(readFile(target), old);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(error->text(), QStringLiteral("Could not save \"diff.md\": File too large"));
+    EXPECT_TRUE(save->isVisible());
+    testing::saveScreenshot(sheet, QStringLiteral("compare-save-failed"));
+
+    // A long message wraps beside the buttons: the sheet keeps its width.
+    files_.answers.push_back(q(folder_ / "missing" / (std::string(150, 'x') + ".md")));
+    save->click();
+    EXPECT_TRUE(error->text().endsWith(QStringLiteral(".md\": No such file or directory")));
+    EXPECT_LE(sheet.minimumSizeHint().width(), 1000);
+
+    // A save that succeeds takes its message away; a failed load's message is not a save's to clear.
+    files_.answers.push_back(q(target));
+    save->click();
+    EXPECT_NE(readFile(target).find("| BSSID |"), std::string::npos);
+    EXPECT_FALSE(error->isVisible());
+    files_.answers = {q(write("notes.json", "these are not JSON"))};
+    sheet.loadSnapshotFile(Side::comparison);
+    const QString loadFailure = error->text();
+    EXPECT_TRUE(loadFailure.startsWith(QStringLiteral("Failed to load snapshot: ")));
+    files_.answers.push_back(q(target));
+    save->click();
+    EXPECT_EQ(error->text(), loadFailure);
 }
 
 TEST_F(SnapshotSheetTest, TheWindowBuildsBothSheetsFromTheModelOfTheMoment) {
