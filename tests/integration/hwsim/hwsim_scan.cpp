@@ -218,7 +218,11 @@ int main(int argc, char** argv) {
     Nl80211ClientOptions options;
     // A full scan of every band takes close to 20 s under software emulation.
     options.scanTimeout = std::chrono::seconds(60);
-    options.requestScan = [&scanRequested](const std::string&) { scanRequested = true; };
+    // Nobody here takes a request: an unprivileged pass can only read what root's scans left.
+    options.requestScan = [&scanRequested](const std::string&) {
+        scanRequested = true;
+        return false;
+    };
     options.debugLog = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     const Nl80211WiFiClient client(options);
     const RecordingClient recording(client);
