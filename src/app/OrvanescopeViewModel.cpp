@@ -371,7 +371,9 @@ const std::vector<WiFiAccessPoint>& OrvanescopeViewModel::currentAccessPoints() 
     return isDemoMode_ ? demoAccessPoints_ : scanner_.accessPoints();
 }
 
-bool OrvanescopeViewModel::hasCurrentInterface() const { return isDemoMode_ || scanner_.foundInterface(); }
+LiveScanStatus OrvanescopeViewModel::currentLiveScanStatus() const {
+    return isDemoMode_ ? LiveScanStatus::active : scanner_.liveStatus();
+}
 
 const HardwareTelemetry& OrvanescopeViewModel::currentTelemetry() const {
     return isDemoMode_ ? demoTelemetry_ : scanner_.telemetry();
