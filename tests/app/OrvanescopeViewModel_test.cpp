@@ -394,18 +394,19 @@ template <typename List> std::vector<std::string> fingerprints(const List& list)
 
 // Every change of the source drops the derived lists before any signal goes
 // out, so that a slot on the demo signals reads the new source through them,
-// never the records of the old one (freed, for the groups). Filtered to one
-// band, so that the filtered list is a list of its own.
+// never the records of the old one. Unfiltered, the groups point into the
+// source's records (freed by the change); filtered to one band, the filtered
+// list is a list of its own.
 TEST_F(ViewModelTest, SlotsOnTheDemoSignalsReadDerivedListsOfTheNewSource) {
     scannerWith({liveAP("aa", "Lab", -70), liveAP("bb", "Home", -50)});
     const auto model = makeModel({"orvanescope", "--demo"});
-    model->setSelectedBandFilter(WiFiBand::five);
     int reads = 0;
     const auto readDerived = [&] {
         ++reads;
         std::vector<std::string> current;
         for (const WiFiAccessPoint& ap : model->currentAccessPoints()) {
-            if (ap.band == WiFiBand::five) current.push_back(fingerprint(ap));
+            const WiFiBand band = model->selectedBandFilter();
+            if (band == WiFiBand::all || ap.band == band) current.push_back(fingerprint(ap));
         }
         EXPECT_EQ(fingerprints(model->filteredAccessPoints()), current);
         std::vector<std::string> grouped;
@@ -419,9 +420,7 @@ TEST_F(ViewModelTest, SlotsOnTheDemoSignalsReadDerivedListsOfTheNewSource) {
     QObject::connect(model.get(), &OrvanescopeViewModel::demoAccessPointsChanged, model.get(), readDerived);
     QObject::connect(model.get(), &OrvanescopeViewModel::isDemoModeChanged, model.get(), readDerived);
 
-    const auto& demo = model->demoAccessPoints();
-    ASSERT_NE(model->filteredAccessPoints().size(), demo.size());
-    const std::string bssid = model->filteredAccessPoints().front().bssid;
+    std::string bssid;
     const struct {
         const char* change;
         std::function<void()> make;
@@ -431,12 +430,18 @@ TEST_F(ViewModelTest, SlotsOnTheDemoSignalsReadDerivedListsOfTheNewSource) {
         {"demo off", [&] { model->setDemoMode(false); }},
         {"demo on", [&] { model->setDemoMode(true); }},
     };
-    for (const auto& change : changes) {
-        SCOPED_TRACE(change.change);
-        readDerived();  // the caches hold the source before the change
-        const int before = reads;
-        change.make();
-        EXPECT_GT(reads, before);
+    for (const WiFiBand band : {WiFiBand::all, WiFiBand::five}) {
+        SCOPED_TRACE(band == WiFiBand::all ? "unfiltered" : "5 GHz only");
+        model->setSelectedBandFilter(band);
+        ASSERT_FALSE(model->filteredAccessPoints().empty());
+        bssid = model->filteredAccessPoints().front().bssid;
+        for (const auto& change : changes) {
+            SCOPED_TRACE(change.change);
+            readDerived();  // the caches hold the source before the change
+            const int before = reads;
+            change.make();
+            EXPECT_GT(reads, before);
+        }
     }
 }
 
