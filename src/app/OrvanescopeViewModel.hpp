@@ -262,6 +262,7 @@ private:
     void setDemoTelemetry(HardwareTelemetry telemetry);
 
     // Derived values whose inputs changed.
+    void dropCurrentAccessPointCaches();
     void currentAccessPointsDidChange();
     void currentTelemetryDidChange();
     void filterDidChange();
