@@ -132,10 +132,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int64_t secondPass = firstPass + std::int64_t{data[3]} * 100'000'000;
     const Replies replies = decode(std::span(data + 4, size - 4));
 
-    const auto chosen = chooseStationInterface(
+    // The top bit of the previous index switches off the radios of odd interfaces.
+    const auto choice = chooseStationInterface(
         replies.interfaces, [&](const InterfaceReply& i) { return ((upMask >> (i.index % 8)) & 1) != 0; },
+        [&](const InterfaceReply& i) { return (previous & 0x80) != 0 && i.index % 2 == 1; },
         previous == 0 ? std::nullopt : std::optional<std::uint32_t>(previous));
-    if (chosen) require(chosen->type == NL80211_IFTYPE_STATION);
+    const auto& chosen = choice.interface;
+    if (chosen) require(chosen->type == NL80211_IFTYPE_STATION && !choice.radioOff);
 
     const InterfaceReply interface = chosen.value_or(InterfaceReply{});
     const auto associated = associatedEntry(replies.scan);
@@ -148,12 +151,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<PlatformNetwork> networks;
     for (const std::int64_t passStart : {firstPass, secondPass}) {
         networks.clear();
-        const auto sightings = log.select(interface.index, replies.scan, {passStart, passStart + 50'000'000});
+        const auto sightings = log.select(interface.index, replies.scan,
+                                          {passStart, passStart + 10'000'000, passStart + 50'000'000}, link.stationSignal);
         require(sightings.size() <= replies.scan.size());
         for (const Sighting& sighting : sightings) {
-            std::optional<netlink::Bytes> knownName;
-            if (!sighting.knownName.empty()) knownName = sighting.knownName;
-            if (auto network = toPlatformNetwork(sighting.entry, replies.surveys, knownName)) {
+            if (auto network = toPlatformNetwork(sighting, replies.surveys)) {
                 checkNetwork(*network);
                 networks.push_back(std::move(*network));
             }

@@ -37,7 +37,13 @@ bool NetworkManagerScanRequester::requestScan(const std::string& interfaceName) 
     QDBusMessage scan = QDBusMessage::createMethodCall(service, devicePath, wirelessInterface,
                                                        QStringLiteral("RequestScan"));
     scan << QVariantMap{};  // no options: all channels, the wildcard SSID
-    return bus_.call(scan, QDBus::Block, timeout).type() == QDBusMessage::ReplyMessage;
+    const QDBusMessage reply = bus_.call(scan, QDBus::Block, timeout);
+    if (reply.type() == QDBusMessage::ReplyMessage) return true;
+    // NetworkManager gives one error name for every refusal; only its words tell them apart.
+    if (reply.errorName() != QLatin1String("org.freedesktop.NetworkManager.Device.NotAllowed")) return false;
+    const QString words = reply.errorMessage();
+    return words.contains(QLatin1String("immediately following previous scan")) ||
+           words.contains(QLatin1String("while already scanning"));
 }
 
 }  // namespace orvanescope

@@ -17,9 +17,11 @@ public:
     explicit NetworkManagerScanRequester(QDBusConnection bus = QDBusConnection::systemBus(),
                                          std::chrono::milliseconds timeout = defaultTimeout);
 
-    // True when NetworkManager took the request. False without a bus, without NetworkManager, for an
-    // interface it does not manage, and when it refuses (it refuses a scan right after the previous
-    // one). Blocks for at most two round trips of `timeout`; any thread.
+    // True when NetworkManager took the request, or turned it down only because it is scanning or
+    // scanned moments ago (older versions refuse a scan within 10 s of the previous one): its fresh
+    // results serve. False without a bus, without NetworkManager, for an interface it does not manage,
+    // and when it refuses otherwise (its policy, a device that is unavailable). Blocks for at most two
+    // round trips of `timeout`; any thread.
     bool requestScan(const std::string& interfaceName) const;
 
 private:

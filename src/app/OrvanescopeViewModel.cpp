@@ -301,6 +301,8 @@ void OrvanescopeViewModel::setDemoMode(bool on) {
 void OrvanescopeViewModel::toggleDemoMode() { setDemoMode(!isDemoMode_); }
 
 void OrvanescopeViewModel::demoModeDidChange() {
+    // The source changed with the flag: a slot on any signal below reads the new one.
+    dropCurrentAccessPointCaches();
     preferences_->setBoolean(demoModeKey, isDemoMode_);
     updateDemoState();
     emit isDemoModeChanged();
@@ -357,6 +359,7 @@ void OrvanescopeViewModel::refreshDemoData(TimePoint now) {
 
 void OrvanescopeViewModel::setDemoAccessPoints(std::vector<WiFiAccessPoint> accessPoints) {
     demoAccessPoints_ = std::move(accessPoints);
+    if (isDemoMode_) dropCurrentAccessPointCaches();
     emit demoAccessPointsChanged();
     if (isDemoMode_) currentAccessPointsDidChange();
 }
@@ -371,7 +374,9 @@ const std::vector<WiFiAccessPoint>& OrvanescopeViewModel::currentAccessPoints() 
     return isDemoMode_ ? demoAccessPoints_ : scanner_.accessPoints();
 }
 
-bool OrvanescopeViewModel::hasCurrentInterface() const { return isDemoMode_ || scanner_.foundInterface(); }
+LiveScanStatus OrvanescopeViewModel::currentLiveScanStatus() const {
+    return isDemoMode_ ? LiveScanStatus::active : scanner_.liveStatus();
+}
 
 const HardwareTelemetry& OrvanescopeViewModel::currentTelemetry() const {
     return isDemoMode_ ? demoTelemetry_ : scanner_.telemetry();
@@ -386,6 +391,7 @@ void OrvanescopeViewModel::updateAnnotation(const std::string& bssid, const std:
                                  [&](const WiFiAccessPoint& ap) { return ap.bssid == bssid; });
     if (it == demoAccessPoints_.end()) return;
     it->annotations = annotation;
+    dropCurrentAccessPointCaches();
     emit demoAccessPointsChanged();
     currentAccessPointsDidChange();
 }
@@ -473,15 +479,21 @@ const std::vector<ChannelCount>& OrvanescopeViewModel::sidebarChannelsWithCounts
     return *cache_->channels;
 }
 
-// Each cache is dropped before its signal, so a slot reads the new value.
+// Each cache is dropped before its signal, so a slot reads the new value. A
+// change of the source drops them before anything at all is emitted: the groups
+// point into the source's records, which the change may have freed.
 
-void OrvanescopeViewModel::currentAccessPointsDidChange() {
+void OrvanescopeViewModel::dropCurrentAccessPointCaches() {
     cache_->filtered.reset();
     cache_->groups.reset();
     cache_->assessments.reset();
     cache_->names.reset();
     cache_->modes.reset();
     cache_->channels.reset();
+}
+
+void OrvanescopeViewModel::currentAccessPointsDidChange() {
+    dropCurrentAccessPointCaches();
     emit currentAccessPointsChanged();
     emit filteredAccessPointsChanged();
     emit groupedNetworksChanged();

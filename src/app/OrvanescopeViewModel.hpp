@@ -32,6 +32,7 @@
 #include "core/state/SidebarCounts.hpp"
 #include "core/wifi/AccessPoint.hpp"
 #include "core/wifi/HardwareTelemetry.hpp"
+#include "core/wifi/LiveScanStatus.hpp"
 #include "core/wifi/NetworkGroup.hpp"
 #include "core/wifi/RadioEnums.hpp"
 #include "core/wifi/ViewModes.hpp"
@@ -177,9 +178,9 @@ public:
     // The demo list while demo mode is on, else the scanner's list.
     const std::vector<WiFiAccessPoint>& currentAccessPoints() const;
     const HardwareTelemetry& currentTelemetry() const;
-    // False only outside demo mode while the latest pass found no Wi-Fi interface; changes with
-    // currentTelemetry (reported by currentTelemetryChanged).
-    bool hasCurrentInterface() const;
+    // What the latest pass could do (always active in demo mode); changes with currentTelemetry
+    // (reported by currentTelemetryChanged).
+    LiveScanStatus currentLiveScanStatus() const;
 
     // A note goes to the demo list in demo mode, else to the scanner's record.
     void updateAnnotation(const std::string& bssid, const std::string& annotation);
@@ -261,6 +262,7 @@ private:
     void setDemoTelemetry(HardwareTelemetry telemetry);
 
     // Derived values whose inputs changed.
+    void dropCurrentAccessPointCaches();
     void currentAccessPointsDidChange();
     void currentTelemetryDidChange();
     void filterDidChange();

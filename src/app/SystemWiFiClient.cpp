@@ -18,9 +18,9 @@ Q_LOGGING_CATEGORY(nl80211Log, "orvanescope.nl80211", QtInfoMsg)
 
 std::shared_ptr<const WiFiClient> makeSystemWiFiClient() {
     Nl80211ClientOptions options;
+    // A refusal leaves the cache as it is and the status bar says so; the next tick asks again.
     options.requestScan = [requester = NetworkManagerScanRequester()](const std::string& interfaceName) {
-        // A refusal (too soon after the last scan, say) leaves the cache as it is; the next tick asks again.
-        requester.requestScan(interfaceName);
+        return requester.requestScan(interfaceName);
     };
     options.maximumResultAge = std::chrono::duration_cast<std::chrono::milliseconds>(WiFiScannerService::graceInterval);
     options.debugLog = [](const std::string& line) { qCDebug(nl80211Log, "%s", line.c_str()); };

@@ -47,7 +47,7 @@ ScanPassResult failedPass(const WiFiClient& client, bool authorized) {
     try {
         if (const WiFiInterface* interface = client.defaultInterface()) {
             result.telemetry = readLinkTelemetry(*interface, authorized);
-            result.foundInterface = true;
+            result.liveStatus = LiveScanStatus::active;
         }
     } catch (...) {
         result.telemetry = HardwareTelemetry{};
@@ -180,7 +180,7 @@ void WiFiScannerService::publishPending() {
 
 void WiFiScannerService::publish(PassOutcome outcome) {
     telemetry_ = std::move(outcome.result.telemetry);
-    foundInterface_ = outcome.result.foundInterface;
+    liveStatus_ = outcome.result.liveStatus;
     emit telemetryChanged();
     ++scanCount_;
     emit scanCountChanged();

@@ -61,9 +61,10 @@ public:
     const HardwareTelemetry& telemetry() const { return telemetry_; }
     const std::vector<WiFiAccessPoint>& accessPoints() const { return accessPoints_; }
     int scanCount() const { return scanCount_; }
-    // Whether the latest published pass found a Wi-Fi interface (true before the first); it changes with
-    // `telemetry` and is reported by telemetryChanged().
-    bool foundInterface() const { return foundInterface_; }
+    // What the latest published pass could do: scan, only read what others' scans left, or nothing for
+    // want of an interface or with the radio off (active before the first). It changes with `telemetry`
+    // and is reported by telemetryChanged().
+    LiveScanStatus liveStatus() const { return liveStatus_; }
 
     // Queues one pass unless one is queued or running already (then the request is dropped). Any thread.
     void performScan();
@@ -107,7 +108,7 @@ private:
     HardwareTelemetry telemetry_;
     std::vector<WiFiAccessPoint> accessPoints_;
     int scanCount_ = 0;
-    bool foundInterface_ = true;
+    LiveScanStatus liveStatus_ = LiveScanStatus::active;
 
     // Set when a pass is queued, cleared when it ends however it ends.
     std::atomic<bool> scanInFlight_{false};

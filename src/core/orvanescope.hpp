@@ -53,6 +53,7 @@
 #include "core/wifi/DemoData.hpp"
 #include "core/wifi/DerivationRules.hpp"
 #include "core/wifi/HardwareTelemetry.hpp"
+#include "core/wifi/LiveScanStatus.hpp"
 #include "core/wifi/InMemoryLocationAuthority.hpp"
 #include "core/wifi/InMemoryWiFiClient.hpp"
 #include "core/wifi/InformationElementParser.hpp"

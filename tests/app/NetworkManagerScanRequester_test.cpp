@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 class FakeNetworkManager final : public QDBusVirtualObject {
 public:
     QString managedInterface = QStringLiteral("wlp2s0");
-    bool refuse = false;
+    QString refusal;  // empty: the request is taken
     std::atomic<int> requests{0};
     QVariantMap lastOptions;
 
@@ -50,10 +50,9 @@ public:
             message.member() == QLatin1String("RequestScan") && message.signature() == QLatin1String("a{sv}")) {
             ++requests;
             lastOptions = qdbus_cast<QVariantMap>(message.arguments().value(0));
-            if (refuse)
-                return connection.send(message.createErrorReply(
-                    QStringLiteral("org.freedesktop.NetworkManager.Device.NotAllowed"),
-                    QStringLiteral("Scanning not allowed immediately following previous scan")));
+            if (!refusal.isEmpty())
+                return connection.send(
+                    message.createErrorReply(QStringLiteral("org.freedesktop.NetworkManager.Device.NotAllowed"), refusal));
             return connection.send(message.createReply());
         }
         return false;
@@ -97,14 +96,27 @@ TEST_F(NetworkManagerScanRequesterTest, AsksTheDeviceOfTheInterfaceToScan) {
     EXPECT_TRUE(manager_.lastOptions.isEmpty());
 }
 
-TEST_F(NetworkManagerScanRequesterTest, RefusalsAndUnknownInterfacesAreNotRequests) {
-    manager_.refuse = true;
-    EXPECT_FALSE(request("wlp2s0"));
-    EXPECT_EQ(manager_.requests, 1);
+TEST_F(NetworkManagerScanRequesterTest, OnlyARefusalForAScanJustDoneCountsAsTaken) {
+    struct Case {
+        const char* refusal;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"Scanning not allowed immediately following previous scan", true},
+        {"Scanning not allowed while already scanning", true},
+        {"Scanning not allowed", false},  // the policy said no
+        {"Scanning not allowed while unavailable", false},
+    };
+    for (const auto& c : cases) {
+        manager_.refusal = QString::fromUtf8(c.refusal);
+        EXPECT_EQ(request("wlp2s0"), c.taken) << c.refusal;
+    }
+    EXPECT_EQ(manager_.requests, 4);
+}
 
-    manager_.refuse = false;
+TEST_F(NetworkManagerScanRequesterTest, UnknownInterfacesAreNotRequests) {
     EXPECT_FALSE(request("wlan9"));
-    EXPECT_EQ(manager_.requests, 1);  // no device, so no scan was asked for
+    EXPECT_EQ(manager_.requests, 0);  // no device, so no scan was asked for
 }
 
 TEST(NetworkManagerScanRequesterWithoutBusTest, ReportsNothingRequested) {

@@ -6,9 +6,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/LocationPermissionService.hpp"
 #include "app/SettingsPreferenceStore.hpp"
@@ -376,6 +380,71 @@ TEST_F(ViewModelTest, DemoTimerRefreshesTheListAndAViewMayEndDemoModeThere) {
     EXPECT_FALSE(model->isDemoTimerRunning());
     EXPECT_TRUE(model->demoAccessPoints().empty());
     testing::processEventsFor(std::chrono::milliseconds(50));
+}
+
+// What a slot can tell apart of a record: its id, its note and its newest sample.
+std::string fingerprint(const WiFiAccessPoint& ap) {
+    const long long newest = ap.history.empty() ? 0 : ap.history.back().timestamp.time_since_epoch().count();
+    return ap.bssid + " " + ap.annotations + " " + std::to_string(ap.signal) + " " + std::to_string(newest);
+}
+
+template <typename List> std::vector<std::string> fingerprints(const List& list) {
+    std::vector<std::string> prints;
+    for (const WiFiAccessPoint& ap : list) prints.push_back(fingerprint(ap));
+    return prints;
+}
+
+// Every change of the source drops the derived lists before any signal goes
+// out, so that a slot on the demo signals reads the new source through them,
+// never the records of the old one. Unfiltered, the groups point into the
+// source's records (freed by the change); filtered to one band, the filtered
+// list is a list of its own.
+TEST_F(ViewModelTest, SlotsOnTheDemoSignalsReadDerivedListsOfTheNewSource) {
+    scannerWith({liveAP("aa", "Lab", -70), liveAP("bb", "Home", -50)});
+    const auto model = makeModel({"orvanescope", "--demo"});
+    int reads = 0;
+    const auto readDerived = [&] {
+        ++reads;
+        std::vector<std::string> current;
+        for (const WiFiAccessPoint& ap : model->currentAccessPoints()) {
+            const WiFiBand band = model->selectedBandFilter();
+            if (band == WiFiBand::all || ap.band == band) current.push_back(fingerprint(ap));
+        }
+        EXPECT_EQ(fingerprints(model->filteredAccessPoints()), current);
+        std::vector<std::string> grouped;
+        for (const NetworkGroup& group : model->groupedNetworks()) {
+            for (const std::string& print : fingerprints(group.accessPoints)) grouped.push_back(print);
+        }
+        std::sort(grouped.begin(), grouped.end());
+        std::sort(current.begin(), current.end());
+        EXPECT_EQ(grouped, current);
+    };
+    QObject::connect(model.get(), &OrvanescopeViewModel::demoAccessPointsChanged, model.get(), readDerived);
+    QObject::connect(model.get(), &OrvanescopeViewModel::isDemoModeChanged, model.get(), readDerived);
+
+    std::string bssid;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"demo refresh", [&] { model->refreshDemoData(Clock::now() + std::chrono::minutes(5)); }},
+        {"demo note", [&] { model->updateAnnotation(bssid, "behind the fridge"); }},
+        {"demo off", [&] { model->setDemoMode(false); }},
+        {"demo on", [&] { model->setDemoMode(true); }},
+    };
+    for (const WiFiBand band : {WiFiBand::all, WiFiBand::five}) {
+        SCOPED_TRACE(band == WiFiBand::all ? "unfiltered" : "5 GHz only");
+        model->setSelectedBandFilter(band);
+        ASSERT_FALSE(model->filteredAccessPoints().empty());
+        bssid = model->filteredAccessPoints().front().bssid;
+        for (const auto& change : changes) {
+            SCOPED_TRACE(change.change);
+            readDerived();  // the caches hold the source before the change
+            const int before = reads;
+            change.make();
+            EXPECT_GT(reads, before);
+        }
+    }
 }
 
 TEST_F(ViewModelTest, LiveNotesGoToTheScanner) {

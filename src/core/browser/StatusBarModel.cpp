@@ -20,9 +20,23 @@ std::string liveIndicatorText(std::string_view interfaceName) {
     return std::string(kWiFiFrameworkName) + " Active (" + oneLineText(interfaceName) + ")";
 }
 
-LiveIndicator liveIndicator(std::string_view interfaceName, bool hasInterface) {
-    if (!hasInterface) return {{NamedColor::gray}, std::string(kNoInterfaceText)};
-    return {{NamedColor::green}, liveIndicatorText(interfaceName)};
+LiveIndicator liveIndicator(std::string_view interfaceName, LiveScanStatus status) {
+    switch (status) {
+    case LiveScanStatus::active: return {{NamedColor::green}, liveIndicatorText(interfaceName), {}};
+    case LiveScanStatus::scansNotPermitted:
+        return {{NamedColor::yellow},
+                "Scans not permitted (" + oneLineText(interfaceName) + ")",
+                "Orvanescope may not start a scan itself, and NetworkManager did not accept its request for "
+                "one, so the list shows only what other programs' scans leave in the kernel's cache. To allow "
+                "scans, run Orvanescope with the CAP_NET_ADMIN capability (sudo setcap cap_net_admin+ep on its "
+                "program file), or through NetworkManager: let it manage this interface and grant its Wi-Fi "
+                "scan permission to your session."};
+    case LiveScanStatus::radioOff:
+        return {{NamedColor::gray}, std::string(kRadioOffText),
+                "Every Wi-Fi radio is switched off (rfkill). Switch Wi-Fi on to scan again."};
+    case LiveScanStatus::noInterface: break;
+    }
+    return {{NamedColor::gray}, std::string(kNoInterfaceText), {}};
 }
 
 }  // namespace orvanescope

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/wifi/Color.hpp"
+#include "core/wifi/LiveScanStatus.hpp"
 #include "core/wifi/LocationAuthority.hpp"
 
 namespace orvanescope {
@@ -33,12 +34,16 @@ inline constexpr std::string_view kGrantAccessTitle = "Grant Access";
 std::string liveIndicatorText(std::string_view interfaceName);
 
 inline constexpr std::string_view kNoInterfaceText = "No Wi-Fi interface";
+inline constexpr std::string_view kRadioOffText = "Wi-Fi is off";
 struct LiveIndicator {
     Tint dot;
     std::string text;
+    std::string toolTip;  // empty: none
 };
-// Green and active with an interface; grey and "No Wi-Fi interface" while the
-// latest pass found none.
-LiveIndicator liveIndicator(std::string_view interfaceName, bool hasInterface);
+// Green and active while the latest pass scanned or had a scan accepted;
+// amber "Scans not permitted (wlan0)" while it could do neither, with a
+// tooltip on how to allow scans; grey "Wi-Fi is off" while every radio is
+// switched off, and grey "No Wi-Fi interface" without one.
+LiveIndicator liveIndicator(std::string_view interfaceName, LiveScanStatus status);
 
 }  // namespace orvanescope

@@ -76,18 +76,35 @@ TableColumnLayout::TableColumnLayout(double offeredWidth, std::string presetKey)
     countryCodeWidth = 75;
     generationWidth = 65;
 
-    const double fixedPart = kLeadWidth + bssidWidth + annotationsWidth + signalWidth + channelWidth +
-                             channelWidthWidth + bandWidth + countryCodeWidth + generationWidth + snrWidth +
-                             maxRateWidth + bssLoadWidth + stationsWidth + beaconWidth;
-    const double minimum = fixedPart + 150 + 95 + 100 + 110;
+    const double minimum = minimumWidth();
     // Infinity is treated like NaN: no table can be infinitely wide.
     const double total = std::isfinite(w) ? std::max(w, minimum) : minimum;
-    const double extra = std::max(total - minimum, 0.0);
+    shareExtra(std::max(total - minimum, 0.0));
+}
 
+TableColumnLayout TableColumnLayout::fitted(double offeredWidth, std::string presetKey, double fitWidth) {
+    TableColumnLayout layout(offeredWidth, std::move(presetKey));
+    const double margins = layout.paddedWidth() - layout.totalWidth;
+    const double rowWidth = fitWidth - margins;
+    const double minimum = layout.minimumWidth();
+    layout.shareExtra(std::isfinite(rowWidth) ? std::max(rowWidth - minimum, 0.0) : 0.0);
+    return layout;
+}
+
+double TableColumnLayout::minimumWidth() const {
+    return kLeadWidth + bssidWidth + annotationsWidth + signalWidth + channelWidth + channelWidthWidth + bandWidth +
+           countryCodeWidth + generationWidth + snrWidth + maxRateWidth + bssLoadWidth + stationsWidth + beaconWidth +
+           150 + 95 + 100 + 110;
+}
+
+void TableColumnLayout::shareExtra(double extra) {
     nameWidth = 150 + 0.40 * extra;
     vendorWidth = 95 + 0.20 * extra;
     modeWidth = 100 + 0.25 * extra;
     securityWidth = 110 + 0.15 * extra;
+    const double fixedPart = kLeadWidth + bssidWidth + annotationsWidth + signalWidth + channelWidth +
+                             channelWidthWidth + bandWidth + countryCodeWidth + generationWidth + snrWidth +
+                             maxRateWidth + bssLoadWidth + stationsWidth + beaconWidth;
     totalWidth = fixedPart + nameWidth + vendorWidth + modeWidth + securityWidth;
 }
 

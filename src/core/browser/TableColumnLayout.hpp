@@ -63,6 +63,13 @@ struct TableColumnLayout {
 
     TableColumnLayout(double availableWidth, std::string preset);
 
+    // The layout the table draws. The optional columns are chosen for the
+    // offered width as above, but the surplus goes to the flexible columns
+    // only as far as `fitWidth` holds it with every shown cell's margins, so
+    // the cells end at `fitWidth`; narrower than the minimum, the flexible
+    // columns keep their minimum widths and the row is wider than `fitWidth`.
+    static TableColumnLayout fitted(double availableWidth, std::string preset, double fitWidth);
+
     const double availableWidth;
     const std::string preset;
     double nameWidth = 0;
@@ -99,6 +106,12 @@ struct TableColumnLayout {
     // of every shown column. Rows, the header and the scrolled content are
     // this wide, so the last cell is never clipped.
     double paddedWidth() const;
+    // The lead with every fixed and shown optional column and the flexible minimums.
+    double minimumWidth() const;
+
+private:
+    // Gives `extra` to the four flexible columns in their shares and sums the total.
+    void shareExtra(double extra);
 };
 
 }  // namespace orvanescope

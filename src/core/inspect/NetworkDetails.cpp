@@ -101,4 +101,39 @@ std::vector<ChannelColumn> miniChannelColumns(int channel, double plotWidth, dou
     return columns;
 }
 
+DetailGridCell detailGridCell(int index, int columns) {
+    const int rows = kDetailPairCount / std::max(columns, 1);
+    return {index / rows, index % rows};
+}
+
+std::vector<DetailFlowColumn> detailFlowColumns(std::span<const double> labelWidths,
+                                                std::span<const double> valueWidths, int columns) {
+    std::vector<DetailFlowColumn> flowed(static_cast<std::size_t>(std::max(columns, 1)));
+    const std::size_t pairs = std::min({labelWidths.size(), valueWidths.size(), std::size_t{kDetailPairCount}});
+    for (std::size_t i = 0; i < pairs; ++i) {
+        DetailFlowColumn& column = flowed[static_cast<std::size_t>(detailGridCell(static_cast<int>(i), columns).column)];
+        column.label = std::max(column.label, labelWidths[i]);
+        column.value = std::max(column.value, valueWidths[i]);
+    }
+    return flowed;
+}
+
+double detailGridWidth(std::span<const double> labelWidths, std::span<const double> valueWidths, int columns) {
+    using S = DetailGridSpacing;
+    double width = 2 * S::sideMargin;
+    const std::vector<DetailFlowColumn> flowed = detailFlowColumns(labelWidths, valueWidths, columns);
+    for (std::size_t c = 0; c < flowed.size(); ++c) {
+        if (c > 0) width += S::columnSpacing;
+        width += flowed[c].label + S::labelSpacing + flowed[c].value;
+    }
+    return width;
+}
+
+int detailGridColumnCount(std::span<const double> labelWidths, std::span<const double> valueWidths, double width) {
+    for (const int columns : kDetailFlowColumnCounts) {
+        if (detailGridWidth(labelWidths, valueWidths, columns) <= width) return columns;
+    }
+    return kDetailFlowColumnCounts.back();
+}
+
 }  // namespace orvanescope

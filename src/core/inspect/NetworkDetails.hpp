@@ -5,6 +5,7 @@
 // out in words, never left blank.
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,48 @@ using DetailColumn = std::array<DetailRow, kDetailRowsPerColumn>;
 
 // The grid, column by column, each column top to bottom.
 std::array<DetailColumn, kDetailColumnCount> networkDetailColumns(const WiFiAccessPoint& ap);
+
+// The grid flows into fewer columns of pairs when four would cut a value:
+// four (the grid's own columns), then two (two of them stacked in each), then
+// one, always in the grid's order.
+inline constexpr int kDetailPairCount = kDetailColumnCount * kDetailRowsPerColumn;
+inline constexpr std::array<int, 3> kDetailFlowColumnCounts{4, 2, 1};
+
+// The grid's spacing: 16 on either side, 30 between two columns, 8 between
+// a label and its value, labels in a frame 90 wide that gives up its slack
+// before anything is cut.
+struct DetailGridSpacing {
+    static constexpr double sideMargin = 16;
+    static constexpr double columnSpacing = 30;
+    static constexpr double labelSpacing = 8;
+    static constexpr double labelFrame = 90;
+};
+
+// The widths one column of the flowed grid needs: its widest label and its widest value.
+struct DetailFlowColumn {
+    double label = 0;
+    double value = 0;
+};
+
+// The `columns` columns of a grid flowed from pairs of these natural widths
+// (kDetailPairCount of each, in the grid's order).
+std::vector<DetailFlowColumn> detailFlowColumns(std::span<const double> labelWidths,
+                                                std::span<const double> valueWidths, int columns);
+
+// The width the grid needs to show every label and value whole in `columns` columns.
+double detailGridWidth(std::span<const double> labelWidths, std::span<const double> valueWidths, int columns);
+
+// The most columns of kDetailFlowColumnCounts that `width` holds with every
+// value whole; one when even one column is too narrow (its values then cut).
+int detailGridColumnCount(std::span<const double> labelWidths, std::span<const double> valueWidths, double width);
+
+// Where pair `index` (in the grid's order) stands when the grid has `columns` columns.
+struct DetailGridCell {
+    int column = 0;
+    int row = 0;
+    friend bool operator==(const DetailGridCell&, const DetailGridCell&) = default;
+};
+DetailGridCell detailGridCell(int index, int columns);
 
 // "2.4 GHz ISM", "5 GHz UNII", "6 GHz UNII".
 std::string bandDetailText(WiFiBand band);

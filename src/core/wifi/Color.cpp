@@ -3,6 +3,8 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "core/base/Utf8.hpp"
@@ -77,6 +79,41 @@ Color Color::fromHex(std::string_view text) {
         default:
             return {0, 0, 0, 1.0};
     }
+}
+
+namespace {
+double linearComponent(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+
+Color mixed(const Color& from, double towards, double amount) {
+    const auto mix = [&](double c) { return c + (towards - c) * amount; };
+    return {mix(from.red), mix(from.green), mix(from.blue), from.opacity};
+}
+}  // namespace
+
+double relativeLuminance(const Color& color) {
+    return 0.2126 * linearComponent(color.red) + 0.7152 * linearComponent(color.green) +
+           0.0722 * linearComponent(color.blue);
+}
+
+double contrastRatio(const Color& a, const Color& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Color fillWithContrast(const Color& fill, const Color& text, double ratio) {
+    if (contrastRatio(fill, text) >= ratio) return fill;
+    const double towards = relativeLuminance(text) >= relativeLuminance(fill) ? 0.0 : 1.0;
+    // The ratio grows with the amount mixed in: halve the interval down to a step far below one
+    // shade of 8 bits, keeping the end that reaches the ratio.
+    double reached = 1;
+    double missed = 0;
+    if (contrastRatio(mixed(fill, towards, reached), text) < ratio) return mixed(fill, towards, reached);
+    while (reached - missed > 1e-4) {
+        const double middle = (reached + missed) / 2;
+        (contrastRatio(mixed(fill, towards, middle), text) >= ratio ? reached : missed) = middle;
+    }
+    return mixed(fill, towards, reached);
 }
 
 }  // namespace orvanescope

@@ -40,4 +40,15 @@ struct Color {
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 
+// The WCAG relative luminance of the sRGB components, from 0 (black) to 1 (white); opacity ignored.
+double relativeLuminance(const Color& color);
+
+// The WCAG contrast ratio of two opaque colours: 1 for equal luminance, 21 for black on white.
+double contrastRatio(const Color& a, const Color& b);
+
+// `fill` moved towards black (under a text lighter than it) or white (under a darker text) just
+// far enough that `text` on it reaches `ratio`; unchanged when it already does. A ratio beyond
+// reach gives black or white.
+Color fillWithContrast(const Color& fill, const Color& text, double ratio);
+
 }  // namespace orvanescope

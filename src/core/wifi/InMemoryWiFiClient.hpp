@@ -18,6 +18,7 @@ struct InMemoryInterfaceState {
     std::optional<PlatformChannel> channel;
     int activePHYMode = 0;
     std::optional<std::vector<PlatformNetwork>> networks = std::vector<PlatformNetwork>{};  // none = scan fails
+    bool scanPermitted = true;
 };
 
 class InMemoryWiFiInterface final : public WiFiInterface {
@@ -45,6 +46,7 @@ public:
     std::optional<std::vector<PlatformNetwork>> scanForNetworks() const override {
         return read(&InMemoryInterfaceState::networks);
     }
+    bool scanPermitted() const override { return read(&InMemoryInterfaceState::scanPermitted); }
 
 private:
     template <typename T>
@@ -57,7 +59,7 @@ private:
     InMemoryInterfaceState state_;
 };
 
-// Without an interface, `defaultInterface()` gives none.
+// Without an interface, `defaultInterface()` gives none; with the radio switched off as well.
 class InMemoryWiFiClient final : public WiFiClient {
 public:
     InMemoryWiFiClient() = default;
@@ -66,14 +68,24 @@ public:
     void setInterface(InMemoryInterfaceState state) {
         interface_.setState(std::move(state));
         hasInterface_ = true;
+        radioOff_ = false;
     }
-    void removeInterface() { hasInterface_ = false; }
+    void removeInterface() {
+        hasInterface_ = false;
+        radioOff_ = false;
+    }
+    void switchRadioOff() {
+        hasInterface_ = false;
+        radioOff_ = true;
+    }
 
     const WiFiInterface* defaultInterface() const override { return hasInterface_ ? &interface_ : nullptr; }
+    bool radioSwitchedOff() const override { return radioOff_; }
 
 private:
     InMemoryWiFiInterface interface_;
     std::atomic<bool> hasInterface_{false};
+    std::atomic<bool> radioOff_{false};
 };
 
 }  // namespace orvanescope

@@ -170,14 +170,18 @@ HardwareTelemetry readLinkTelemetry(const WiFiInterface& interface, bool locatio
 ScanPassResult runScanPass(const WiFiClient& client, bool locationAuthorized, TimePoint passTime) {
     ScanPassResult result;
     const WiFiInterface* interface = client.defaultInterface();
-    if (interface == nullptr) return result;
-    result.foundInterface = true;
+    if (interface == nullptr) {
+        if (client.radioSwitchedOff()) result.liveStatus = LiveScanStatus::radioOff;
+        return result;
+    }
+    result.liveStatus = LiveScanStatus::active;
 
     ReportedLink link;
     result.telemetry = readLink(*interface, locationAuthorized, link);
 
     // The pass's own copy of the scan: its texts are moved into the records.
     auto networks = interface->scanForNetworks();
+    if (!interface->scanPermitted()) result.liveStatus = LiveScanStatus::scansNotPermitted;
     if (!networks) return result;
 
     // BSSIDs taken in this pass, ignoring letter case, read from the records themselves.

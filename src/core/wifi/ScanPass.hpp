@@ -7,6 +7,7 @@
 #include "core/base/Time.hpp"
 #include "core/wifi/AccessPoint.hpp"
 #include "core/wifi/HardwareTelemetry.hpp"
+#include "core/wifi/LiveScanStatus.hpp"
 #include "core/wifi/WiFiPlatform.hpp"
 
 namespace orvanescope {
@@ -14,7 +15,7 @@ namespace orvanescope {
 struct ScanPassResult {
     HardwareTelemetry telemetry;
     std::vector<WiFiAccessPoint> accessPoints;  // in the order the scan reported them
-    bool foundInterface = false;                // the client gave a default interface
+    LiveScanStatus liveStatus = LiveScanStatus::noInterface;
 };
 
 // Without a default interface: the default telemetry and no records. A failed scan gives the link

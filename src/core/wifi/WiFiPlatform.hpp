@@ -59,6 +59,10 @@ public:
 
     // Every visible network, or no value when the scan failed.
     virtual std::optional<std::vector<PlatformNetwork>> scanForNetworks() const = 0;
+
+    // Whether the latest scanForNetworks() got a fresh scan under way, its own or one it asked the system
+    // for. False when it could only read what other programs' scans left behind.
+    virtual bool scanPermitted() const { return true; }
 };
 
 // Gives the default Wi-Fi interface, or none.
@@ -66,6 +70,9 @@ class WiFiClient {
 public:
     virtual ~WiFiClient() = default;
     virtual const WiFiInterface* defaultInterface() const = 0;
+    // Whether the latest defaultInterface() gave none because every radio that has an interface is
+    // switched off (rfkill), rather than for want of an interface.
+    virtual bool radioSwitchedOff() const { return false; }
     // Ends any wait on the system under way and every later one (the scanner is stopping for good); what
     // was waited for then reads as it stands. Any thread.
     virtual void interrupt() const {}

@@ -335,6 +335,7 @@ LinkState linkStateFrom(const InterfaceReply& interface, const std::optional<Sca
     LinkState link;
     link.interfaceName = toValidUtf8(interface.name);
     link.interfaceIndex = interface.index;
+    link.wiphy = interface.wiphy;
 
     if (interface.ssid) link.ssid = ssidFromBytes(*interface.ssid).ssid;
     if (!link.ssid && associated) link.ssid = ssidFromElements(associated->elements).ssid;
@@ -350,7 +351,8 @@ LinkState linkStateFrom(const InterfaceReply& interface, const std::optional<Sca
         }
     }
 
-    if (station && station->signal) link.rssi = *station->signal;
+    if (station) link.stationSignal = station->signal;
+    if (link.stationSignal) link.rssi = *link.stationSignal;
     else if (associated) link.rssi = signalDbm(*associated);
     link.noise = estimateNoise(frequency, surveys);
     if (station) {

@@ -78,6 +78,7 @@ std::optional<PlatformNetwork> toPlatformNetwork(const ScanEntry& entry, const s
 struct LinkState {
     std::string interfaceName;  // U+FFFD where the kernel's name is not UTF-8
     std::uint32_t interfaceIndex = 0;
+    std::optional<std::uint32_t> wiphy;
     std::optional<std::string> ssid;
     std::optional<std::string> bssid;
     int rssi = 0;
@@ -85,6 +86,9 @@ struct LinkState {
     double transmitRate = 0;
     std::optional<PlatformChannel> channel;
     int phyMode = 0;
+    // The signal of the access point's station entry, a live reading, unlike
+    // its scan entry's; none when the station is not listed or shows none.
+    std::optional<int> stationSignal;
 };
 
 // The scan entry the interface is associated with, if any.

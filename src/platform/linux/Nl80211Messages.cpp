@@ -54,6 +54,7 @@ std::optional<InterfaceReply> decodeInterface(netlink::Bytes attributes) {
     reply.index = *index;
     reply.name = *name;
     reply.type = *type;
+    reply.wiphy = table->u32(NL80211_ATTR_WIPHY);
     if (const auto ssid = table->bytes(NL80211_ATTR_SSID); ssid && ssid->size() <= 32)
         reply.ssid = std::vector<std::uint8_t>(ssid->begin(), ssid->end());
     reply.frequency = table->u32(NL80211_ATTR_WIPHY_FREQ);
@@ -94,7 +95,9 @@ std::optional<StationReply> decodeStation(netlink::Bytes attributes) {
 
     StationReply reply;
     reply.address = macOf(table->bytes(NL80211_ATTR_MAC));
-    if (const auto signal = info->s8(NL80211_STA_INFO_SIGNAL)) reply.signal = *signal;
+    // The average evens out the swing of single frames, as the link's figure should.
+    if (const auto average = info->s8(NL80211_STA_INFO_SIGNAL_AVG)) reply.signal = *average;
+    else if (const auto last = info->s8(NL80211_STA_INFO_SIGNAL)) reply.signal = *last;
     if (const auto rate = info->nested(NL80211_STA_INFO_TX_BITRATE, static_cast<std::uint16_t>(NL80211_RATE_INFO_MAX))) {
         reply.txRateMbps = rateOf(*rate);
         reply.txPhyMode = phyModeOf(*rate);

@@ -20,6 +20,7 @@ struct InterfaceReply {
     std::uint32_t index = 0;
     std::string name;
     std::uint32_t type = 0;                         // NL80211_IFTYPE_*
+    std::optional<std::uint32_t> wiphy;             // the radio, whose interfaces share one scan and its cache
     std::optional<std::vector<std::uint8_t>> ssid;  // while associated
     std::optional<std::uint32_t> frequency;         // MHz of the operating channel
     std::optional<std::uint32_t> channelWidth;      // NL80211_CHAN_WIDTH_*
@@ -48,7 +49,7 @@ std::optional<ScanEntry> decodeScanEntry(netlink::Bytes attributes);
 // point it is connected to, listed under its multi-link address when it has one.
 struct StationReply {
     std::optional<MacAddress> address;
-    std::optional<int> signal;           // dBm
+    std::optional<int> signal;           // dBm: the kernel's running average, else the last frame's
     std::optional<double> txRateMbps;
     int txPhyMode = 0;                   // a PlatformPHYMode value, 0 when the rate says nothing
 };

@@ -16,6 +16,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -157,58 +159,59 @@ bool putIndex(nl_msg* message, std::uint32_t index) {
     return nla_put_u32(message, NL80211_ATTR_IFINDEX, index) == 0;
 }
 
-// Waits for the end of a scan on one interface, on a socket subscribed to
+// Waits for the end of a scan on one radio, on a socket subscribed to
 // nl80211's "scan" multicast group before the scan was triggered.
 class ScanEventWaiter {
 public:
-    static std::optional<ScanEventWaiter> subscribe(std::uint32_t interfaceIndex) {
+    enum class Outcome { ended, timedOut, interrupted };
+
+    static std::optional<ScanEventWaiter> subscribe(std::uint32_t interfaceIndex, std::optional<std::uint32_t> wiphy) {
         SocketPtr socket(nl_socket_alloc());
         if (!socket || genl_connect(socket.get()) < 0) return std::nullopt;
         const int group = genl_ctrl_resolve_grp(socket.get(), "nl80211", "scan");
         if (group < 0 || nl_socket_add_membership(socket.get(), group) < 0) return std::nullopt;
-        return ScanEventWaiter(std::move(socket), interfaceIndex);
+        return ScanEventWaiter(std::move(socket), interfaceIndex, wiphy);
     }
 
-    // True when new results arrived (or the scan was aborted, which leaves the
-    // cache as good as it gets) before the deadline; false at once when
-    // `interruption` becomes readable.
-    bool wait(std::chrono::milliseconds timeout, int interruption) {
+    // Ended when new results arrived (or the scan was aborted, which leaves
+    // the cache as good as it gets) before the deadline; interrupted at once
+    // when `interruption` becomes readable.
+    Outcome wait(std::chrono::milliseconds timeout, int interruption) {
         const auto deadline = Clock::now() + timeout;
         CallbackPtr callbacks(nl_cb_alloc(NL_CB_CUSTOM));
-        if (!callbacks) return false;
+        if (!callbacks) return Outcome::interrupted;
         nl_cb_set(callbacks.get(), NL_CB_VALID, NL_CB_CUSTOM, onEvent, this);
         // Events carry the kernel's sequence numbers, not ours.
         nl_cb_set(callbacks.get(), NL_CB_SEQ_CHECK, NL_CB_CUSTOM, acceptAnySequence, nullptr);
         while (!finished_) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0) return false;
+            if (left.count() <= 0) return Outcome::timedOut;
             pollfd descriptors[] = {{nl_socket_get_fd(socket_.get()), POLLIN, 0}, {interruption, POLLIN, 0}};
             const int ready = poll(descriptors, interruption >= 0 ? 2 : 1, static_cast<int>(left.count()));
             if (ready < 0 && errno == EINTR) continue;
-            if (ready <= 0 || descriptors[1].revents != 0) return false;
-            if (nl_recvmsgs_report(socket_.get(), callbacks.get()) < 0) return false;
+            if (ready == 0) return Outcome::timedOut;
+            if (ready < 0 || descriptors[1].revents != 0) return Outcome::interrupted;
+            if (nl_recvmsgs_report(socket_.get(), callbacks.get()) < 0) return Outcome::interrupted;
         }
-        return true;
+        return Outcome::ended;
     }
 
 private:
-    ScanEventWaiter(SocketPtr socket, std::uint32_t interfaceIndex)
-        : socket_(std::move(socket)), interfaceIndex_(interfaceIndex) {}
+    ScanEventWaiter(SocketPtr socket, std::uint32_t interfaceIndex, std::optional<std::uint32_t> wiphy)
+        : socket_(std::move(socket)), interfaceIndex_(interfaceIndex), wiphy_(wiphy) {}
 
     static int acceptAnySequence(nl_msg*, void*) { return NL_OK; }
 
     static int onEvent(nl_msg* message, void* context) {
         auto* self = static_cast<ScanEventWaiter*>(context);
-        const std::uint8_t command = genericHeader(message)->cmd;
-        if (command != NL80211_CMD_NEW_SCAN_RESULTS && command != NL80211_CMD_SCAN_ABORTED) return NL_OK;
-        const MessageBytes attributes = attributesOf(message);
-        const auto table = netlink::AttributeTable::parse(attributes, static_cast<std::uint16_t>(NL80211_ATTR_MAX));
-        if (table && table->u32(NL80211_ATTR_IFINDEX) == self->interfaceIndex_) self->finished_ = true;
+        if (nl80211::endsScanOf(genericHeader(message)->cmd, attributesOf(message), self->interfaceIndex_, self->wiphy_))
+            self->finished_ = true;
         return NL_OK;
     }
 
     SocketPtr socket_;
     std::uint32_t interfaceIndex_;
+    std::optional<std::uint32_t> wiphy_;
     bool finished_ = false;
 };
 
@@ -229,6 +232,26 @@ bool interfaceIsUp(std::uint32_t index) {
     const bool up = ioctl(descriptor, SIOCGIFFLAGS, &request) == 0 && (request.ifr_flags & IFF_UP) != 0;
     close(descriptor);
     return up;
+}
+
+// Whether the interface's radio is blocked, by its own switch or another
+// (rfkill): cfg80211 registers one rfkill switch per radio, beside it in
+// sysfs, which anyone may read.
+bool radioIsBlocked(std::uint32_t index) {
+    char name[IF_NAMESIZE] = {};
+    if (if_indextoname(index, name) == nullptr) return false;
+    std::error_code error;
+    const std::filesystem::path radio = std::filesystem::path("/sys/class/net") / name / "phy80211";
+    for (auto entry = std::filesystem::directory_iterator(radio, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (!entry->path().filename().string().starts_with("rfkill")) continue;
+        for (const char* state : {"soft", "hard"}) {
+            std::ifstream file(entry->path() / state);
+            char value = '0';
+            if (file >> value && value == '1') return true;
+        }
+    }
+    return false;
 }
 
 // Readable once interrupt() was called; closed with the client.
@@ -266,6 +289,7 @@ struct Nl80211WiFiClient::State {
     std::unique_ptr<Nl80211Socket> socket;
     std::unique_ptr<Nl80211Interface> interface;
     std::optional<std::uint32_t> chosenIndex;  // the interface read last time
+    std::atomic<bool> radioOff{false};         // the latest choice found only radios switched off
     nl80211::SightingLog sightings{Nl80211ClientOptions{}.maximumResultAge};  // set from the options
     Interruption interruption;
 
@@ -313,12 +337,18 @@ struct Nl80211WiFiClient::State {
         return nl80211::chooseStation(*replies, associated);
     }
 
+    void log(const std::string& line) const {
+        if (options.debugLog) options.debugLog(line);
+    }
+
     // Triggers a scan and waits for it when the kernel lets this process;
     // otherwise hands over to `requestScan` and the cached results serve.
-    void refreshScan(std::uint32_t index, const std::string& name) {
+    // True when a scan was had either way.
+    bool refreshScan(const nl80211::LinkState& link) {
         Nl80211Socket* nl = connection();
-        if (!nl) return;
-        auto waiter = ScanEventWaiter::subscribe(index);
+        if (!nl) return false;
+        const std::uint32_t index = link.interfaceIndex;
+        auto waiter = ScanEventWaiter::subscribe(index, link.wiphy);
         const Exchange trigger = nl->run(NL80211_CMD_TRIGGER_SCAN, false, [index](nl_msg* m) {
             if (!putIndex(m, index)) return false;
             // One wildcard SSID makes the scan active, so hidden and 6 GHz
@@ -330,12 +360,18 @@ struct Nl80211WiFiClient::State {
         });
         dropConnectionOn(trigger);
         if (trigger.error == 0 || trigger.error == -EBUSY) {
-            // EBUSY: another scan (the supplicant's, say) is running; its
-            // results are as fresh as ours would be.
-            if (waiter && !interruption.raised()) waiter->wait(options.scanTimeout, interruption.descriptor());
-            return;
+            // EBUSY: another interface of the radio (the supplicant's, a P2P
+            // device) is scanning; its results are as fresh as ours would be.
+            if (!waiter || interruption.raised()) return true;
+            const auto outcome = waiter->wait(options.scanTimeout, interruption.descriptor());
+            if (outcome == ScanEventWaiter::Outcome::timedOut)
+                log("nl80211: no end of the scan on " + link.interfaceName + "'s radio within " +
+                    formatInt(static_cast<int>(options.scanTimeout.count())) + " ms; the results are read as they stand");
+            else if (outcome == ScanEventWaiter::Outcome::ended && trigger.error == -EBUSY)
+                log("nl80211: " + link.interfaceName + "'s radio was scanning already; that scan's end ended the wait");
+            return true;
         }
-        if (options.requestScan) options.requestScan(name);
+        return options.requestScan && options.requestScan(link.interfaceName);
     }
 };
 
@@ -356,26 +392,30 @@ public:
     double transmitRate() const override { return link().transmitRate; }
     std::optional<PlatformChannel> channel() const override { return link().channel; }
     int activePHYMode() const override { return link().phyMode; }
+    bool scanPermitted() const override { return scanPermitted_; }
 
     std::optional<std::vector<PlatformNetwork>> scanForNetworks() const override {
         const nl80211::LinkState current = link();
         std::lock_guard lock(client_.mutex);
         nl80211::PassClock clock;
         clock.passStart = boottimeNow();
-        client_.refreshScan(current.interfaceIndex, current.interfaceName);
+        scanPermitted_ = client_.refreshScan(current);
+        clock.dumpStarted = boottimeNow();
         const auto entries = client_.scanResults(current.interfaceIndex);
         clock.dumped = boottimeNow();
         if (!entries) return std::nullopt;
         const auto surveys = client_.surveys(current.interfaceIndex);
-        const auto sightings = client_.sightings.select(current.interfaceIndex, *entries, clock);
+        const auto sightings = client_.sightings.select(current.interfaceIndex, *entries, clock, current.stationSignal);
         std::vector<PlatformNetwork> networks;
         networks.reserve(sightings.size());
         int leftOut = 0;
         for (const auto& sighting : sightings) {
-            std::optional<netlink::Bytes> knownName;
-            if (!sighting.knownName.empty()) knownName = sighting.knownName;
-            if (auto network = nl80211::toPlatformNetwork(sighting.entry, surveys, knownName)) networks.push_back(std::move(*network));
-            else ++leftOut;
+            auto network = nl80211::toPlatformNetwork(sighting, surveys);
+            if (!network) {
+                ++leftOut;
+                continue;
+            }
+            networks.push_back(std::move(*network));
         }
         if (leftOut > 0 && client_.options.debugLog)
             client_.options.debugLog("nl80211: " + formatInt(leftOut) + " of " + formatInt(static_cast<int>(sightings.size())) +
@@ -392,6 +432,7 @@ private:
     Nl80211WiFiClient::State& client_;
     mutable std::mutex mutex_;
     nl80211::LinkState link_;
+    mutable std::atomic<bool> scanPermitted_{true};
 };
 
 Nl80211WiFiClient::Nl80211WiFiClient(Nl80211ClientOptions options) : state_(std::make_unique<State>()) {
@@ -404,11 +445,15 @@ Nl80211WiFiClient::~Nl80211WiFiClient() = default;
 
 const WiFiInterface* Nl80211WiFiClient::defaultInterface() const {
     std::lock_guard lock(state_->mutex);
+    state_->radioOff = false;
     const auto interfaces = state_->interfaces();
     if (!interfaces) return nullptr;
-    const auto chosen = nl80211::chooseStationInterface(
-        *interfaces, [](const nl80211::InterfaceReply& i) { return interfaceIsUp(i.index); }, state_->chosenIndex);
-    if (!chosen) return nullptr;
+    const auto choice = nl80211::chooseStationInterface(
+        *interfaces, [](const nl80211::InterfaceReply& i) { return interfaceIsUp(i.index); },
+        [](const nl80211::InterfaceReply& i) { return radioIsBlocked(i.index); }, state_->chosenIndex);
+    state_->radioOff = choice.radioOff;
+    if (!choice.interface) return nullptr;
+    const auto& chosen = choice.interface;
     state_->chosenIndex = chosen->index;
 
     const auto cached = state_->scanResults(chosen->index).value_or(std::vector<nl80211::ScanEntry>{});
@@ -418,6 +463,8 @@ const WiFiInterface* Nl80211WiFiClient::defaultInterface() const {
     state_->interface->setLink(nl80211::linkStateFrom(*chosen, associated, link, state_->surveys(chosen->index)));
     return state_->interface.get();
 }
+
+bool Nl80211WiFiClient::radioSwitchedOff() const { return state_->radioOff; }
 
 void Nl80211WiFiClient::interrupt() const { state_->interruption.raise(); }
 

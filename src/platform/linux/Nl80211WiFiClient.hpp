@@ -19,8 +19,10 @@ struct Nl80211ClientOptions {
     std::chrono::milliseconds receiveTimeout{2000};  // every receive on the socket
     std::chrono::milliseconds scanTimeout{10000};    // waiting for a triggered scan to finish
     // Asked to get the results refreshed when the kernel refuses this process
-    // a scan; given the interface name. May be empty.
-    std::function<void(const std::string& interfaceName)> requestScan;
+    // a scan; given the interface name. True when a scan was accepted (or
+    // turned down only because one ran moments ago). May be empty: no scan
+    // can then be had.
+    std::function<bool(const std::string& interfaceName)> requestScan;
     // The merge's grace interval: a kernel entry last heard longer than this
     // before a pass began is never reported.
     std::chrono::milliseconds maximumResultAge{12000};
@@ -40,6 +42,9 @@ public:
     // when there is no nl80211 family or no station interface. The object
     // stays owned by the client and is refreshed by the next call.
     const WiFiInterface* defaultInterface() const override;
+    // True when the latest defaultInterface() found station interfaces only
+    // on radios that are switched off (rfkill, soft or hard).
+    bool radioSwitchedOff() const override;
 
     // Ends a wait for a triggered scan under way, and every later one, at
     // once: the process is shutting down.

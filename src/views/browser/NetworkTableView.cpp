@@ -54,7 +54,7 @@ NetworkTableView::NetworkTableView(OrvanescopeViewModel& vm, QWidget* parent) : 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(false);
     viewport()->setAutoFillBackground(false);
-    layout_.emplace(offeredWidth(), vm_.columnPreset());
+    rebuildLayout();
 
     connect(&vm_, &OrvanescopeViewModel::columnPresetChanged, this, [this] {
         rebuildLayout();
@@ -76,21 +76,22 @@ double NetworkTableView::rowsTop() { return TableMetrics::kHeaderHeight + TableM
 
 double NetworkTableView::contentWidth() const {
     // The cells' margins come on top of the layout's total width; the
-    // scrolled width includes them so the last column is never cut off.
+    // scrolled width includes them so the last column is never cut off. The
+    // layout is fitted to the viewport, so this only exceeds the view when the
+    // columns' minimum widths do.
     return std::max(layout_->paddedWidth(), static_cast<double>(viewport()->width()));
 }
 
 double NetworkTableView::offeredWidth() const {
     // The whole width the window gives the table, scroll bar included: the
-    // optional columns appear at the widths their thresholds name, and the
-    // cell margins on top of them scroll sideways rather than hide a column.
-    // Not the viewport's width, which the vertical scroll bar changes as rows
-    // come and go.
+    // optional columns appear at the widths their thresholds name, not at the
+    // viewport's width, which the vertical scroll bar changes as rows come and
+    // go. The flexible columns share what the viewport leaves (rebuildLayout).
     return contentsRect().width();
 }
 
 void NetworkTableView::rebuildLayout() {
-    layout_.emplace(offeredWidth(), vm_.columnPreset());
+    layout_.emplace(TableColumnLayout::fitted(offeredWidth(), vm_.columnPreset(), viewport()->width()));
     updateScrollBars();
 }
 

@@ -15,6 +15,7 @@
 #include "core/browser/CellText.hpp"
 #include "views/browser/TablePainter.hpp"
 #include "views/common/AppVersion.hpp"
+#include "views/common/ColumnScrollArea.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PillButton.hpp"
@@ -298,12 +299,7 @@ SidebarFilterView::SidebarFilterView(OrvanescopeViewModel& vm, QWidget* parent) 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_ = makeColumnScrollArea(this);
     sections_ = new SidebarSectionsView(vm_, scroll_);
     scroll_->setWidget(sections_);
     column->addWidget(scroll_, 1);

@@ -108,8 +108,13 @@ void StatusBarView::refresh() {
     live_->setVisible(state == StatusRightState::liveIndicator);
     prompt_->setVisible(state == StatusRightState::locationPrompt);
     if (state == StatusRightState::liveIndicator) {
-        LiveIndicator indicator = orvanescope::liveIndicator(vm_.currentTelemetry().interfaceName, vm_.hasCurrentInterface());
+        LiveIndicator indicator =
+            orvanescope::liveIndicator(vm_.currentTelemetry().interfaceName, vm_.currentLiveScanStatus());
         live_->setContent(dotContent(indicator.dot, std::move(indicator.text)));
+        // A paragraph, so the long advice wraps.
+        live_->setToolTip(indicator.toolTip.empty() ? QString()
+                                                    : QStringLiteral("<p>") + toQString(indicator.toolTip).toHtmlEscaped() +
+                                                          QStringLiteral("</p>"));
     }
 }
 

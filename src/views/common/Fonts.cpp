@@ -38,7 +38,8 @@ QString interfaceFontFamily(bool monospaced) {
 }
 
 QFont systemFont(double pixelSize, FontWeight weight, bool monospaced, bool italic) {
-    QFont font(interfaceFontFamily(monospaced));
+    QFont font;
+    font.setFamilies({interfaceFontFamily(monospaced), QString::fromLatin1(kEmojiFontFamily)});
     if (monospaced) font.setStyleHint(QFont::Monospace);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
     font.setWeight(qWeight(weight));

@@ -10,7 +10,9 @@
 // and hinted TrueType outlines that paint as fast as the default (the narrow
 // OpenType CFF candidates cost about 40 % more per table repaint); Liberation
 // Mono from the same package sets the figures in monospace. When either is
-// missing the system's font of that kind stands in.
+// missing the system's font of that kind stands in. Both name the colour
+// emoji font as their second family: left to fontconfig's fallback, an emoji
+// comes out monochrome or as an empty box.
 
 #include <QFont>
 #include <QString>
@@ -21,6 +23,8 @@ namespace orvanescope {
 
 inline constexpr const char* kInterfaceFontFamily = "Liberation Sans";
 inline constexpr const char* kMonospacedFontFamily = "Liberation Mono";
+// Second to either family (fonts-noto-color-emoji).
+inline constexpr const char* kEmojiFontFamily = "Noto Color Emoji";
 
 QFont systemFont(double pixelSize, FontWeight weight = FontWeight::regular, bool monospaced = false,
                  bool italic = false);

@@ -17,6 +17,7 @@
 #include "app/OrvanescopeViewModel.hpp"
 #include "core/base/NumberText.hpp"
 #include "core/inspect/InformationElementList.hpp"
+#include "views/common/ColumnScrollArea.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
@@ -150,12 +151,7 @@ AdvancedDetailsView::AdvancedDetailsView(OrvanescopeViewModel& vm, QWidget* pare
 
     auto* body = new QWidget(table_);
     body_ = new QStackedLayout(body);
-    scroll_ = new QScrollArea(body);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_ = makeColumnScrollArea(body, Qt::ScrollBarAlwaysOn);
     rows_ = new InformationElementTable(scroll_);
     scroll_->setWidget(rows_);
     // The scroll area fills its widget with the window colour; the rows lie

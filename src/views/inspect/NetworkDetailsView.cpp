@@ -5,12 +5,15 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <cstddef>
 
 #include "app/OrvanescopeViewModel.hpp"
+#include "views/common/ColumnScrollArea.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
@@ -113,7 +116,11 @@ NetworkDetailsView::NetworkDetailsView(OrvanescopeViewModel& vm, QWidget* parent
     emptyState_ = makeCenteredPrompt("wifi", kNetworkDetailsEmptyText, this);
     pages_->addWidget(emptyState_);
 
-    content_ = new QWidget(this);
+    // A grid flowed into fewer columns is taller: on a short pane the content scrolls, never squeezes.
+    scroll_ = makeColumnScrollArea(this);
+    scroll_->viewport()->installEventFilter(this);
+    content_ = new QWidget(scroll_);
+    content_->setAutoFillBackground(false);
     auto* root = new QVBoxLayout(content_);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(12);
@@ -122,7 +129,8 @@ NetworkDetailsView::NetworkDetailsView(OrvanescopeViewModel& vm, QWidget* parent
     root->addWidget(makeHorizontalDivider(content_));
     root->addWidget(makeCharts(content_));
     root->addStretch(1);
-    pages_->addWidget(content_);
+    scroll_->setWidget(content_);
+    pages_->addWidget(scroll_);
 
     connect(&vm_, &OrvanescopeViewModel::selectedAccessPointChanged, this, &NetworkDetailsView::refresh);
     refresh();
@@ -130,31 +138,72 @@ NetworkDetailsView::NetworkDetailsView(OrvanescopeViewModel& vm, QWidget* parent
 
 QWidget* NetworkDetailsView::makeGrid(QWidget* parent) {
     auto* grid = new QWidget(parent);
-    auto* row = new QHBoxLayout(grid);
-    row->setContentsMargins(16, 10, 16, 0);
-    row->setSpacing(0);
-    for (int c = 0; c < kDetailColumnCount; ++c) {
-        // 30 between the columns, less on a narrow pane before anything is cut.
-        if (c > 0) row->addSpacerItem(new QSpacerItem(30, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
-        // The labels of a column share one frame, 90 wide, right-aligned; a narrow pane gives up the
-        // frame's slack down to the widest label before it cuts a value.
-        auto* column = new QGridLayout;
-        column->setHorizontalSpacing(8);
-        column->setVerticalSpacing(4);
-        column->addItem(new QSpacerItem(90, 0, QSizePolicy::Preferred, QSizePolicy::Fixed), kDetailRowsPerColumn, 0);
-        for (int r = 0; r < kDetailRowsPerColumn; ++r) {
-            const std::size_t index = static_cast<std::size_t>(c * kDetailRowsPerColumn + r);
-            labels_[index] = makePlainLabel(QString(), systemFont(11), {NamedColor::secondary}, grid);
-            labels_[index]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // A value too long for its column is cut with "…" and shows whole in its tooltip.
-            values_[index] = new ElidedLabel(QString(), systemFont(11, FontWeight::medium), {NamedColor::primary}, grid);
-            column->addWidget(labels_[index], r, 0);
-            column->addWidget(values_[index], r, 1);
-        }
-        row->addLayout(column);
+    grid_ = new QGridLayout(grid);
+    grid_->setContentsMargins(static_cast<int>(DetailGridSpacing::sideMargin), 10,
+                              static_cast<int>(DetailGridSpacing::sideMargin), 0);
+    grid_->setHorizontalSpacing(0);
+    grid_->setVerticalSpacing(4);
+    for (std::size_t index = 0; index < labels_.size(); ++index) {
+        labels_[index] = makePlainLabel(QString(), systemFont(11), {NamedColor::secondary}, grid);
+        labels_[index]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Cut with "…" (and whole in its tooltip) only when even one column of pairs is too narrow.
+        values_[index] = new ElidedLabel(QString(), systemFont(11, FontWeight::medium), {NamedColor::primary}, grid);
     }
-    row->addStretch(1);  // the columns packed to the left
     return grid;
+}
+
+bool NetworkDetailsView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) reflow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void NetworkDetailsView::placeGrid(int columns) {
+    // Each column of pairs takes four grid columns: label, the 8 before the value, value, and the
+    // 30 before the next column (the last one's is the stretch that packs the columns to the left).
+    while (QLayoutItem* item = grid_->takeAt(0)) delete item;
+    for (int c = 0; c < grid_->columnCount(); ++c) {
+        grid_->setColumnStretch(c, 0);
+        grid_->setColumnMinimumWidth(c, 0);
+    }
+    const int rows = kDetailPairCount / columns;
+    for (int c = 0; c < columns; ++c) {
+        // The labels' frame, right-aligned: 90 wide while there is room, down to the widest label.
+        grid_->addItem(new QSpacerItem(static_cast<int>(DetailGridSpacing::labelFrame), 0, QSizePolicy::Preferred,
+                                       QSizePolicy::Fixed),
+                       rows, 4 * c);
+        grid_->setColumnMinimumWidth(4 * c + 1, static_cast<int>(DetailGridSpacing::labelSpacing));
+        if (c + 1 < columns) {
+            grid_->addItem(new QSpacerItem(static_cast<int>(DetailGridSpacing::columnSpacing), 0,
+                                           QSizePolicy::Preferred, QSizePolicy::Fixed),
+                           rows, 4 * c + 3);
+        }
+    }
+    grid_->setColumnStretch(4 * columns - 1, 1);
+    for (std::size_t index = 0; index < labels_.size(); ++index) {
+        const DetailGridCell cell = detailGridCell(static_cast<int>(index), columns);
+        grid_->addWidget(labels_[index], cell.row, 4 * cell.column);
+        grid_->addWidget(values_[index], cell.row, 4 * cell.column + 2);
+    }
+    columns_ = columns;
+}
+
+void NetworkDetailsView::reflow() {
+    std::array<double, kDetailPairCount> labelWidths{};
+    std::array<double, kDetailPairCount> valueWidths{};
+    for (std::size_t index = 0; index < labels_.size(); ++index) {
+        labelWidths[index] = labels_[index]->sizeHint().width();
+        valueWidths[index] = values_[index]->sizeHint().width();
+    }
+    const double width = scroll_->viewport()->width();
+    const int columns = detailGridColumnCount(labelWidths, valueWidths, width);
+    if (columns != columns_) placeGrid(columns);
+    // Where the columns fit, their values are held whole; otherwise the layout cuts them to the pane.
+    const bool whole = detailGridWidth(labelWidths, valueWidths, columns) <= width;
+    const std::vector<DetailFlowColumn> flowed = detailFlowColumns(labelWidths, valueWidths, columns);
+    for (int c = 0; c < columns; ++c) {
+        grid_->setColumnMinimumWidth(4 * c + 2,
+                                     whole ? static_cast<int>(std::ceil(flowed[static_cast<std::size_t>(c)].value)) : 0);
+    }
 }
 
 QWidget* NetworkDetailsView::makeCharts(QWidget* parent) {
@@ -198,6 +247,8 @@ QWidget* NetworkDetailsView::makeCharts(QWidget* parent) {
 
 bool NetworkDetailsView::isShowingEmptyState() const { return pages_->currentWidget() == emptyState_; }
 
+int NetworkDetailsView::gridColumnCount() const { return columns_; }
+
 void NetworkDetailsView::refresh() {
     const std::optional<WiFiAccessPoint> ap = vm_.selectedAccessPoint();
     if (!ap) {
@@ -220,7 +271,8 @@ void NetworkDetailsView::refresh() {
     chartTitle_->setPalette(titlePalette);
     sparkline_->setHistory(ap->history);
     channelChart_->setChannel(ap->channel);
-    pages_->setCurrentWidget(content_);
+    pages_->setCurrentWidget(scroll_);
+    reflow();
 }
 
 void NetworkDetailsView::paintEvent(QPaintEvent*) {

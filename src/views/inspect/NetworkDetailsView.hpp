@@ -1,7 +1,8 @@
 #pragma once
 // The "Network Details" pane: the selected access point as a grid of twenty
 // labelled values over two small charts, its signal history and its channel
-// on a row of channels 1 to 11. It only reads the view model.
+// on a row of channels 1 to 11. It only reads the view model. The grid shows
+// four columns of pairs while every value fits, else two, else one.
 
 #include <QWidget>
 
@@ -10,7 +11,9 @@
 
 #include "core/inspect/NetworkDetails.hpp"
 
+class QGridLayout;
 class QLabel;
+class QScrollArea;
 class QStackedLayout;
 
 namespace orvanescope {
@@ -55,6 +58,8 @@ public:
 
     // For tests and the screenshot review.
     bool isShowingEmptyState() const;
+    // The columns of label and value pairs the grid shows: 4, 2 or 1, as the pane's width allows.
+    int gridColumnCount() const;
     // Column by column, each column top to bottom.
     const std::array<QLabel*, kDetailColumnCount * kDetailRowsPerColumn>& rowLabels() const { return labels_; }
     const std::array<ElidedLabel*, kDetailColumnCount * kDetailRowsPerColumn>& rowValues() const { return values_; }
@@ -64,16 +69,23 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
+    // Chooses the grid's columns for the pane's width and the values of the moment.
+    void reflow();
+    void placeGrid(int columns);
     QWidget* makeGrid(QWidget* parent);
     QWidget* makeCharts(QWidget* parent);
 
     OrvanescopeViewModel& vm_;
     QStackedLayout* pages_ = nullptr;
     QWidget* emptyState_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr;
+    QGridLayout* grid_ = nullptr;
+    int columns_ = 0;
     std::array<QLabel*, kDetailColumnCount * kDetailRowsPerColumn> labels_{};
     std::array<ElidedLabel*, kDetailColumnCount * kDetailRowsPerColumn> values_{};
     QLabel* chartTitle_ = nullptr;

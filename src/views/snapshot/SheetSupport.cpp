@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "core/base/RegularFile.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
+#include "views/common/ProminentButton.hpp"
 #include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
 
@@ -25,16 +27,19 @@ void setSymbolButton(QPushButton* button, std::string_view symbol, const QString
     button->setIcon(symbol.empty() ? QIcon() : symbolIcon(symbol, 13, button->palette().color(QPalette::ButtonText)));
 }
 
+void fixSymbolButtonWidth(QPushButton* button, std::initializer_list<SymbolLabel> labels) {
+    int width = 0;
+    for (auto it = std::rbegin(labels); it != std::rend(labels); ++it) {
+        setSymbolButton(button, it->symbol, it->text);
+        width = std::max(width, button->sizeHint().width());
+    }
+    button->setFixedWidth(width);
+}
+
 QPushButton* makeSymbolButton(std::string_view symbol, const QString& text, bool prominent, QWidget* parent) {
-    auto* button = new QPushButton(parent);
+    auto* button = prominent ? new ProminentButton(parent) : new QPushButton(parent);
     button->setAutoDefault(false);
     button->setFont(systemFont(textStyle::callout));
-    if (prominent) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, qColor(NamedColor::accent, palette));
-        palette.setColor(QPalette::ButtonText, palette.color(QPalette::HighlightedText));
-        button->setPalette(palette);
-    }
     setSymbolButton(button, symbol, text);
     return button;
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,13 @@ inline constexpr double caption2 = 10;
 // A button with a symbol before its text. Prominent buttons carry the accent.
 QPushButton* makeSymbolButton(std::string_view symbol, const QString& text, bool prominent, QWidget* parent);
 void setSymbolButton(QPushButton* button, std::string_view symbol, const QString& text);
+// Fixes the button's width at the widest of its labels, so that a confirmation ("Copied!")
+// moves nothing; the button is left showing the first label.
+struct SymbolLabel {
+    std::string_view symbol;
+    QString text;
+};
+void fixSymbolButtonWidth(QPushButton* button, std::initializer_list<SymbolLabel> labels);
 
 // One request for a file: to open an existing one, or a place to save.
 struct FileChoice {

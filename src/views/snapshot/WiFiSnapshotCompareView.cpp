@@ -124,8 +124,14 @@ QWidget* WiFiSnapshotCompareView::makeStrip() {
     const auto column = [&](const QString& title, Side side, Card& card) {
         auto* box = new QVBoxLayout;
         box->setSpacing(4);
-        box->addWidget(makePlainLabel(title, systemFont(10, FontWeight::bold), {NamedColor::secondary}, strip));
-        box->addWidget(makeCard(side, card));
+        // The row is as tall as the taller card; the other card grows to it, so that both titles
+        // stay at the top, level, whichever side holds a snapshot.
+        auto* label = makePlainLabel(title, systemFont(10, FontWeight::bold), {NamedColor::secondary}, strip);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        box->addWidget(label);
+        QWidget* panel = makeCard(side, card);
+        panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        box->addWidget(panel);
         row->addLayout(box, 1);
     };
     column(QStringLiteral("BASELINE (BEFORE)"), Side::base, baseCard_);
@@ -351,6 +357,8 @@ QWidget* WiFiSnapshotCompareView::makeFooter() {
     saveButton_->setObjectName(QStringLiteral("saveReportButton"));
     connect(saveButton_, &QPushButton::clicked, this, &WiFiSnapshotCompareView::saveReport);
     row->addWidget(saveButton_);
+    fixSymbolButtonWidth(copyButton_, {{"doc.on.doc", QStringLiteral("Copy Markdown Diff Report")},
+                                       {"checkmark", QStringLiteral("Report Copied!")}});
     // The footer keeps its height while its buttons come and go.
     footer->setMinimumHeight(footer->sizeHint().height());
     return footer;

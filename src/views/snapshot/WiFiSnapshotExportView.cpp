@@ -95,7 +95,10 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setReadOnly(true);
     preview_->setFrameShape(QFrame::NoFrame);
-    preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // As wide as the view: long finding lines wrap at its edge (only the display; the text is unchanged).
+    preview_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    preview_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     preview_->setFont(systemFont(11, FontWeight::regular, true));
     preview_->document()->setDocumentMargin(12);
     preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -105,14 +108,8 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     previewLayout->addWidget(preview_);
     stack->addWidget(previewPanel, 1);
 
-    // The copy button is as wide as its wider text, so "Copied!" moves nothing.
-    int copyWidth = 0;
-    for (const auto& [symbol, text] : {std::pair{"checkmark", QStringLiteral("Copied!")},
-                                       std::pair{"doc.on.doc", QStringLiteral("Copy to Clipboard")}}) {
-        setSymbolButton(copyButton_, symbol, text);
-        copyWidth = std::max(copyWidth, copyButton_->sizeHint().width());
-    }
-    copyButton_->setFixedWidth(copyWidth);
+    fixSymbolButtonWidth(copyButton_, {{"doc.on.doc", QStringLiteral("Copy to Clipboard")},
+                                       {"checkmark", QStringLiteral("Copied!")}});
     render();
     // 720 × 520, or wider when the row of controls needs more at their natural widths.
     setFixedSize(std::max(720, stack->minimumSize().width()), 520);

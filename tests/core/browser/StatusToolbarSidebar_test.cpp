@@ -52,10 +52,32 @@ TEST(StatusBarModelTest, RightHandState) {
     EXPECT_EQ(liveIndicatorText("wlan0"), "nl80211 Active (wlan0)");
     EXPECT_EQ(liveIndicatorText("Wi-Fi"), "nl80211 Active (Wi-Fi)");
     EXPECT_EQ(liveIndicatorText("wl\tan"), "nl80211 Active (wl an)");
-    EXPECT_EQ(liveIndicator("wlan0", true).text, "nl80211 Active (wlan0)");
-    EXPECT_EQ(liveIndicator("wlan0", true).dot.color, NamedColor::green);
-    EXPECT_EQ(liveIndicator("Wi-Fi", false).text, "No Wi-Fi interface");
-    EXPECT_EQ(liveIndicator("Wi-Fi", false).dot.color, NamedColor::gray);
+}
+
+TEST(StatusBarModelTest, LiveIndicatorSaysWhatTheLatestPassCouldDo) {
+    using L = LiveScanStatus;
+    struct Case {
+        L status;
+        const char* text;
+        NamedColor dot;
+        const char* toolTipNames;  // a word the tooltip must hold; empty: no tooltip
+    };
+    const Case cases[] = {
+        {L::active, "nl80211 Active (wlan4)", NamedColor::green, ""},
+        {L::scansNotPermitted, "Scans not permitted (wlan4)", NamedColor::yellow, "CAP_NET_ADMIN"},
+        {L::radioOff, "Wi-Fi is off", NamedColor::gray, "rfkill"},
+        {L::noInterface, "No Wi-Fi interface", NamedColor::gray, ""},
+    };
+    for (const auto& c : cases) {
+        const LiveIndicator indicator = liveIndicator("wlan4", c.status);
+        EXPECT_EQ(indicator.text, c.text);
+        EXPECT_EQ(indicator.dot.color, c.dot) << c.text;
+        if (*c.toolTipNames) EXPECT_NE(indicator.toolTip.find(c.toolTipNames), std::string::npos) << c.text;
+        else EXPECT_TRUE(indicator.toolTip.empty()) << c.text;
+    }
+    // The interface name is outside text: one line.
+    EXPECT_EQ(liveIndicator("wl\tan", L::scansNotPermitted).text, "Scans not permitted (wl an)");
+    EXPECT_NE(liveIndicator("wlan4", L::scansNotPermitted).toolTip.find("NetworkManager"), std::string::npos);
 }
 
 TEST(ToolbarModelTest, LinkTextAndBadges) {

@@ -187,6 +187,43 @@ TEST(TableColumnLayoutTest, PlacedColumnsFollowTheCatalogue) {
     EXPECT_DOUBLE_EQ(wide.paddedWidth(), wide.totalWidth + 136);
 }
 
+TEST(TableColumnLayoutTest, FittedLayoutsEndTheirCellsAtTheFitWidth) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double offered, fit;
+        const char* preset;
+        bool snr;
+        double padded, name;
+    };
+    // Default below 1350 shows 12 cells (96 of margins), from 1350 13 (104): the minimum rows
+    // are 1103 + 96 and 1173 + 104 wide. The vertical scroll bar may take some of the offered width.
+    for (const Case& c : {
+             Case{1440, 1440, "Default", true, 1440, 150 + 0.40 * (1440 - 104 - 1173)},
+             Case{1440, 1425, "Default", true, 1425, 150 + 0.40 * (1425 - 104 - 1173)},
+             Case{1349, 1334, "Default", false, 1334, 150 + 0.40 * (1334 - 96 - 1103)},
+             Case{1199, 1199, "Default", false, 1199, 150},
+             Case{1000, 985, "Default", false, 1199, 150},
+             Case{1000, nan, "Default", false, 1199, 150},
+             Case{800, 800, "RF", true, 1413 + 128, 150},
+         }) {
+        const std::string label = std::to_string(c.offered) + " in " + std::to_string(c.fit) + " " + c.preset;
+        const TableColumnLayout l = TableColumnLayout::fitted(c.offered, c.preset, c.fit);
+        EXPECT_DOUBLE_EQ(l.availableWidth, c.offered) << label;
+        expectFlags(l, flagsOf(TableColumnLayout(c.offered, c.preset)), label);
+        EXPECT_EQ(l.showSNR, c.snr) << label;
+        EXPECT_NEAR(l.paddedWidth(), c.padded, 1e-9) << label;
+        EXPECT_NEAR(l.nameWidth, c.name, 1e-9) << label;
+        // The surplus keeps its shares, and the fields still add up.
+        const double extra = (l.nameWidth - 150) / 0.40;
+        EXPECT_NEAR(l.vendorWidth, 95 + 0.20 * extra, 1e-9) << label;
+        EXPECT_NEAR(l.modeWidth, 100 + 0.25 * extra, 1e-9) << label;
+        EXPECT_NEAR(l.securityWidth, 110 + 0.15 * extra, 1e-9) << label;
+        double sum = TableColumnLayout::kLeadWidth;
+        for (TableColumn column : kAllTableColumns) sum += l.width(column);
+        EXPECT_NEAR(sum, l.totalWidth, 1e-9) << label;
+    }
+}
+
 TEST(TableColumnLayoutTest, TitlesAndTooltips) {
     const char* titles[] = {"Network Name", "BSSID", "Vendor", "Annotations", "Signal", "SNR",
                             "Channel", "Channel Width", "Band", "Max Rate", "BSS Load", "Clients",

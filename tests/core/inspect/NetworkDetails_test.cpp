@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace orvanescope {
 namespace {
@@ -79,6 +80,39 @@ TEST(NetworkDetailsTest, MissingValuesAreWrittenOut) {
     ap.maxRate = 0.4;  // rounds to 0 yet is a reported rate
     EXPECT_EQ(valueOf(ap, "Beacon Int"), "1.0 ms");
     EXPECT_EQ(valueOf(ap, "Max Rate"), "0 Mbps (theoretical)");
+}
+
+TEST(NetworkDetailsTest, GridFlowsFromFourColumnsToTwoToOneInTheGridsOrder) {
+    // Pair i of the grid's order: labels 60 wide, values 100, but pair 7 (column 2, row 3) 150 and
+    // pair 16 (column 4, row 2) 120.
+    std::vector<double> labels(kDetailPairCount, 60);
+    std::vector<double> values(kDetailPairCount, 100);
+    labels[3] = 75;
+    values[7] = 150;
+    values[16] = 120;
+    // Four: columns of pairs 0-4 (75 + 8 + 100), 5-9 (60 + 8 + 150), 10-14 (168), 15-19 (188),
+    // 30 between, 16 on either side.
+    EXPECT_DOUBLE_EQ(detailGridWidth(labels, values, 4), 32 + 183 + 218 + 168 + 188 + 3 * 30);
+    // Two: pairs 0-9 (75 + 8 + 150) and 10-19 (60 + 8 + 120).
+    EXPECT_DOUBLE_EQ(detailGridWidth(labels, values, 2), 32 + 233 + 188 + 30);
+    EXPECT_DOUBLE_EQ(detailGridWidth(labels, values, 1), 32 + 233);
+
+    struct Case {
+        double width;
+        int columns;
+    };
+    for (const Case& c : {Case{2000, 4}, Case{879, 4}, Case{878.5, 2}, Case{483, 2}, Case{482, 1}, Case{265, 1},
+                          Case{100, 1}, Case{0, 1}}) {
+        EXPECT_EQ(detailGridColumnCount(labels, values, c.width), c.columns) << c.width;
+    }
+
+    // Column by column in the grid's order, whatever the number of columns.
+    const struct {
+        int index, columns;
+        DetailGridCell cell;
+    } cells[] = {{0, 4, {0, 0}},  {4, 4, {0, 4}}, {5, 4, {1, 0}},  {19, 4, {3, 4}}, {5, 2, {0, 5}},
+                 {9, 2, {0, 9}},  {10, 2, {1, 0}}, {19, 2, {1, 9}}, {0, 1, {0, 0}},  {19, 1, {0, 19}}};
+    for (const auto& c : cells) EXPECT_EQ(detailGridCell(c.index, c.columns), c.cell) << c.index << " of " << c.columns;
 }
 
 TEST(NetworkDetailsTest, SignalQualityBoundaries) {

@@ -43,6 +43,44 @@ TEST(ColorTest, FromHex) {
     }
 }
 
+TEST(ColorTest, ContrastRatios) {
+    const Color white{1, 1, 1};
+    const Color black{0, 0, 0};
+    EXPECT_DOUBLE_EQ(contrastRatio(white, black), 21);
+    EXPECT_DOUBLE_EQ(contrastRatio(black, white), 21);
+    EXPECT_DOUBLE_EQ(contrastRatio(white, white), 1);
+    // Published WCAG figures: #767676 is the lightest grey that passes AA on white, #777777 fails.
+    EXPECT_NEAR(contrastRatio(Color::fromHex("#767676"), white), 4.54, 0.01);
+    EXPECT_NEAR(contrastRatio(Color::fromHex("#777777"), white), 4.48, 0.01);
+    EXPECT_NEAR(contrastRatio(Color::fromHex("#308CC6"), white), 3.69, 0.01);
+}
+
+TEST(ColorTest, FillWithContrastMovesOnlyAsFarAsNeeded) {
+    const Color white{1, 1, 1};
+    const Color black{0, 0, 0};
+    struct Case {
+        const char* fill;
+        Color text;
+        double ratio;
+        bool darker;  // else lighter
+    };
+    for (const Case& c : {Case{"#308CC6", white, 4.5, true}, Case{"#64AAD8", white, 4.5, true},
+                          Case{"#0A84FF", white, 4.5, true}, Case{"#1D3F5C", black, 4.5, false},
+                          Case{"#308CC6", black, 7, false}}) {
+        const Color fill = Color::fromHex(c.fill);
+        const Color moved = fillWithContrast(fill, c.text, c.ratio);
+        EXPECT_GE(contrastRatio(moved, c.text), c.ratio) << c.fill;
+        EXPECT_LT(contrastRatio(moved, c.text), c.ratio + 0.01) << c.fill << ": no further than needed";
+        EXPECT_EQ(relativeLuminance(moved) < relativeLuminance(fill), c.darker) << c.fill;
+        // The hue stays: the components keep their order.
+        EXPECT_LT(moved.red, moved.blue) << c.fill;
+    }
+    const Color already = Color::fromHex("#1F5A82");
+    EXPECT_EQ(fillWithContrast(already, white, 4.5), already);
+    // Out of reach: as far as the fill can go.
+    EXPECT_EQ(fillWithContrast(Color::fromHex("#308CC6"), white, 30), black);
+}
+
 TEST(ColorAssignmentTest, NamesHashToPaletteColours) {
     EXPECT_EQ(ColorAssignmentService::color(""), "#8E8E93");
     EXPECT_EQ(ColorAssignmentService::color("<Hidden Network>"), "#8E8E93");

@@ -53,6 +53,27 @@ TEST(ScanPassTest, WithoutAnInterfaceHandsOverTheDefaultTelemetryAndNothingElse)
     EXPECT_TRUE(result.accessPoints.empty());
 }
 
+TEST(ScanPassTest, LiveStatusSaysWhatThePassCouldDo) {
+    InMemoryWiFiClient client;
+    EXPECT_EQ(runScanPass(client, true, passTime).liveStatus, LiveScanStatus::noInterface);
+    client.switchRadioOff();
+    EXPECT_EQ(runScanPass(client, true, passTime).liveStatus, LiveScanStatus::radioOff);
+
+    InMemoryInterfaceState state;
+    state.networks = std::vector<PlatformNetwork>{PlatformNetwork{}};
+    client.setInterface(state);
+    EXPECT_EQ(runScanPass(client, true, passTime).liveStatus, LiveScanStatus::active);
+    // Only what others' scans left: the records still come, the status says so.
+    state.scanPermitted = false;
+    client.setInterface(state);
+    const ScanPassResult cached = runScanPass(client, true, passTime);
+    EXPECT_EQ(cached.liveStatus, LiveScanStatus::scansNotPermitted);
+    EXPECT_EQ(cached.accessPoints.size(), 1u);
+    state.networks = std::nullopt;
+    client.setInterface(state);
+    EXPECT_EQ(runScanPass(client, true, passTime).liveStatus, LiveScanStatus::scansNotPermitted);
+}
+
 TEST(ScanPassTest, AFailedScanStillHandsOverTheLinkTelemetry) {
     InMemoryInterfaceState state;
     state.interfaceName = "wlp2s0";

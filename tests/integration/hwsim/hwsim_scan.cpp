@@ -2,9 +2,10 @@
 // over one nl80211 client, as the scanner runs them, each printed as one line
 // per record for the host side to check (tab-separated key=value fields,
 // the first field naming the run and, from the second pass on, the pass:
-// "root", "root.2"): LINK and NET lines for what the client reported,
-// TELEMETRY and AP lines for what the pass made of it, MERGED lines for the
-// scanner's list after merging the pass into it.
+// "root", "root.2"): LINK and NET lines for what the client reported (or
+// NOINTERFACE), TELEMETRY and AP lines for what the pass made of it, MERGED
+// lines for the scanner's list after merging the pass into it, and an END
+// line with the pass's status and the client's debugging lines.
 //
 //   orvanescope_hwsim_scan RUN [--unprivileged] [--passes N]
 //
@@ -77,6 +78,7 @@ public:
         networks = inner_.scanForNetworks();
         return networks;
     }
+    bool scanPermitted() const override { return inner_.scanPermitted(); }
 
     mutable std::optional<std::vector<PlatformNetwork>> networks;
 
@@ -93,6 +95,7 @@ public:
         recorded.emplace(*interface);
         return &*recorded;
     }
+    bool radioSwitchedOff() const override { return inner_.radioSwitchedOff(); }
 
     mutable std::optional<RecordingInterface> recorded;
 
@@ -186,6 +189,16 @@ void printMerged(const std::vector<WiFiAccessPoint>& merged) {
     }
 }
 
+const char* statusName(LiveScanStatus status) {
+    switch (status) {
+    case LiveScanStatus::active: return "active";
+    case LiveScanStatus::scansNotPermitted: return "scansNotPermitted";
+    case LiveScanStatus::radioOff: return "radioOff";
+    case LiveScanStatus::noInterface: break;
+    }
+    return "noInterface";
+}
+
 bool waitForFile(const std::filesystem::path& path) {
     for (int i = 0; i < 3000; ++i) {
         if (std::filesystem::exists(path)) return true;
@@ -215,11 +228,19 @@ int main(int argc, char** argv) {
     OUIRegistry::configureShared({});  // the built-in vendor rows, whatever data file is around
 
     bool scanRequested = false;
+    std::string passLog;  // the client's debugging lines of the pass
     Nl80211ClientOptions options;
     // A full scan of every band takes close to 20 s under software emulation.
     options.scanTimeout = std::chrono::seconds(60);
-    options.requestScan = [&scanRequested](const std::string&) { scanRequested = true; };
-    options.debugLog = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    // Nobody here takes a request: an unprivileged pass can only read what root's scans left.
+    options.requestScan = [&scanRequested](const std::string&) {
+        scanRequested = true;
+        return false;
+    };
+    options.debugLog = [&passLog](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        passLog.append(passLog.empty() ? "" : " | ").append(line);
+    };
     const Nl80211WiFiClient client(options);
     const RecordingClient recording(client);
 
@@ -234,23 +255,27 @@ int main(int argc, char** argv) {
             }
         }
         scanRequested = false;
+        passLog.clear();
         recording.recorded.reset();
         // Linux withholds no names, so the pass runs as authorized.
         const auto passTime = std::chrono::system_clock::now();
         ScanPassResult result = runScanPass(recording, true, passTime);
-        if (!recording.recorded) {
-            Line("NOINTERFACE").print();
-            return 1;
+        if (recording.recorded) {
+            printPlatformRecords(*recording.recorded);
+            printPass(result);
+        } else {
+            Line("NOINTERFACE").field("status", statusName(result.liveStatus)).print();
         }
-        printPlatformRecords(*recording.recorded);
-        printPass(result);
         const auto accessPoints = static_cast<int>(result.accessPoints.size());
         merged = mergeAccessPoints(std::move(merged), std::move(result.accessPoints), passTime, std::chrono::seconds(12), 100);
         printMerged(merged);
+        const bool scanned = recording.recorded && recording.recorded->networks;
         Line("END")
-            .field("networks", static_cast<int>(recording.recorded->networks ? recording.recorded->networks->size() : 0))
+            .field("networks", static_cast<int>(scanned ? recording.recorded->networks->size() : 0))
             .field("accessPoints", accessPoints)
             .flag("scanRequested", scanRequested)
+            .field("status", statusName(result.liveStatus))
+            .field("log", passLog.empty() ? std::string("-") : passLog)
             .print();
         std::fflush(stdout);
     }

@@ -5,10 +5,13 @@
 # a station joined to one of them by wpa_supplicant, beside a second station
 # radio that is down and later up but idle; our scan program runs in the VM,
 # once as root (it triggers a scan) and once as an unprivileged user (it reads
-# the kernel's cached results), three passes each: the air as it starts; then
+# the kernel's cached results), six passes each: the air as it starts; then
 # with one access point switched off and one moved to another channel; then
-# with the station joined by name to a hidden network after a wildcard scan.
-# Its records are checked here.
+# with the station joined by name to a hidden network after a wildcard scan;
+# the unprivileged pass right after the root run's own scan; the joined access
+# point's transmit power lowered, and the root run's trigger meeting a scan of
+# a second interface of the radio; every radio switched off. Its records are
+# checked here.
 #
 #   run-hwsim-test.sh PROGRAM EXPECTED WORKDIR CACHEDIR
 #
@@ -220,9 +223,9 @@ echo "@@ stations as the kernel lists them: \$(iw dev | awk '\$1=="Interface"{i=
 # on results fresh from the system's scan; the root run's own full scan follows.
 echo "@@ pass 1 \$(cut -d' ' -f1 /proc/uptime)"
 refresh 2412 5180 5745 5975
-orvanescope_hwsim_scan user --unprivileged --passes 3 >/tmp/user.out 2>&1 & userpid=\$!
+orvanescope_hwsim_scan user --unprivileged --passes 6 >/tmp/user.out 2>&1 & userpid=\$!
 waitfor /tmp/user.ready2
-orvanescope_hwsim_scan root --passes 3 >/tmp/root.out 2>&1 & rootpid=\$!
+orvanescope_hwsim_scan root --passes 6 >/tmp/root.out 2>&1 & rootpid=\$!
 waitfor /tmp/root.ready2
 
 # Pass 2: wlan5 up but idle; e2e-6g-he (heard late in the root run's scan, so the kernel still lists it)
@@ -247,9 +250,41 @@ for i in \$(seq 60); do wpa_cli -i wlan4 status 2>/dev/null | grep -q '^ssid=e2e
 for i in \$(seq 60); do wpa_cli -i wlan4 status 2>/dev/null | grep -q wpa_state=COMPLETED && break; sleep 0.5; done
 refresh 2462
 echo "@@ pass 3 \$(cut -d' ' -f1 /proc/uptime) \$(wpa_cli -i wlan4 status | grep -E '^(wpa_state|bssid|ssid|freq)=' | tr '\n' ' ')"
-touch /tmp/root.go3; wait \$rootpid
+touch /tmp/root.go3; waitfor /tmp/root.ready4
 refresh 2437 2462 5745
-touch /tmp/user.go3; wait \$userpid
+touch /tmp/user.go3; waitfor /tmp/user.ready4
+
+# Pass 4: the unprivileged pass right after the root run's own full scan, with no scan in between. The
+# kernel refreshed every entry's age but kept the boot time of its first sighting, long ago for most.
+echo "@@ pass 4 \$(cut -d' ' -f1 /proc/uptime)"
+touch /tmp/root.go4; waitfor /tmp/root.ready5
+iw dev wlan4 scan dump | awk '/^BSS/{b=substr(\$2,1,17)} /last seen/{sub(/^[ \t]*/,""); print "@@ stamp", b, \$0}'
+touch /tmp/user.go4; waitfor /tmp/user.ready5
+
+# Pass 5: the joined access point's transmit power lowered, and no scan since, so its scan entry keeps the
+# old signal while the station hears the new one. The unprivileged pass goes first; then the root run's
+# trigger finds the radio busy with a scan of a second interface of it, and waits for that scan's end.
+iw dev wlan4 station dump | grep -E 'signal' | tr -d '\t' | tr '\n' ' ' | sed 's/^/@@ station before: /'; echo
+iw dev wlan6 set txpower fixed 500
+for i in \$(seq 80); do
+  s=\$(iw dev wlan4 station dump | awk '\$1=="signal"&&\$2=="avg:"{print \$3}')
+  [ -n "\$s" ] && [ "\$s" -le -40 ] && break; sleep 0.25
+done
+echo "@@ pass 5 \$(cut -d' ' -f1 /proc/uptime) station signal average: \$s"
+touch /tmp/user.go5; waitfor /tmp/user.ready6
+iw dev wlan4 interface add wlan4b type managed && ip link set wlan4b address 02:00:00:00:04:01 &&
+  ip link set wlan4b up || echo "@@ no second interface"
+iw dev wlan4b scan trigger >/dev/null || echo "@@ the second interface's scan failed"
+echo "@@ pass 5 root \$(cut -d' ' -f1 /proc/uptime), wlan4b scanning"
+touch /tmp/root.go5; waitfor /tmp/root.ready6
+echo "@@ pass 5 root done \$(cut -d' ' -f1 /proc/uptime)"
+
+# Pass 6: every radio switched off (what rfkill block wifi does).
+for f in /sys/class/rfkill/rfkill*/soft; do echo 1 >"\$f"; done
+for i in \$(seq 40); do ip link show wlan4 | grep -q 'state DOWN' && break; sleep 0.25; done
+echo "@@ pass 6 \$(cut -d' ' -f1 /proc/uptime) \$(cat /sys/class/rfkill/rfkill*/soft | tr '\n' ' ')"
+touch /tmp/root.go6; wait \$rootpid
+touch /tmp/user.go6; wait \$userpid
 cat /tmp/root.out /tmp/user.out
 echo "@@ done \$(cut -d' ' -f1 /proc/uptime)"
 poweroff -f

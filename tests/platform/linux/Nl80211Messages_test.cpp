@@ -89,6 +89,7 @@ TEST(Nl80211MessagesTest, Interface) {
     message.u32(NL80211_ATTR_IFINDEX, 7)
         .string(NL80211_ATTR_IFNAME, "wlp2s0")
         .u32(NL80211_ATTR_IFTYPE, NL80211_IFTYPE_STATION)
+        .u32(NL80211_ATTR_WIPHY, 2)
         .put(NL80211_ATTR_SSID, {'h', 'o', 'm', 'e'})
         .u32(NL80211_ATTR_WIPHY_FREQ, 5955)
         .u32(NL80211_ATTR_CHANNEL_WIDTH, NL80211_CHAN_WIDTH_160);
@@ -97,6 +98,7 @@ TEST(Nl80211MessagesTest, Interface) {
     EXPECT_EQ(reply->index, 7u);
     EXPECT_EQ(reply->name, "wlp2s0");
     EXPECT_EQ(reply->type, std::uint32_t{NL80211_IFTYPE_STATION});
+    EXPECT_EQ(reply->wiphy, 2u);
     EXPECT_EQ(reply->ssid, (ByteVector{'h', 'o', 'm', 'e'}));
     EXPECT_EQ(reply->frequency, 5955u);
     EXPECT_EQ(reply->channelWidth, std::uint32_t{NL80211_CHAN_WIDTH_160});
@@ -147,6 +149,10 @@ TEST(Nl80211MessagesTest, StationRateAndPhyMode) {
     const auto noSignal = decodeStation(stationMessage(AttributeBuilder(), std::nullopt).bytes());
     ASSERT_TRUE(noSignal);
     EXPECT_FALSE(noSignal->signal);
+    // The kernel's running average is the figure; the last frame's stands in without one.
+    AttributeBuilder averaged;
+    averaged.value(NL80211_STA_INFO_SIGNAL, std::int8_t{-31}).value(NL80211_STA_INFO_SIGNAL_AVG, std::int8_t{-36});
+    EXPECT_EQ(decodeStation(AttributeBuilder().nest(NL80211_ATTR_STA_INFO, averaged).bytes())->signal, -36);
     EXPECT_FALSE(decodeStation(AttributeBuilder().u32(NL80211_ATTR_IFINDEX, 3).bytes()));
 }
 

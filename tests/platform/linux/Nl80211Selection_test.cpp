@@ -44,6 +44,8 @@ TEST(Nl80211SelectionTest, InterfaceChoiceFollowsTheLinkNotTheListingOrder) {
         std::vector<std::uint32_t> up;
         std::optional<std::uint32_t> previous;
         std::optional<std::uint32_t> chosen;
+        std::vector<std::uint32_t> radioOff = {};  // interfaces whose radio is switched off
+        bool reportsRadioOff = false;
     };
     const Case cases[] = {
         {"a newer station that is down", {{5, sta, ""}, {4, sta, "home"}}, {4}, std::nullopt, 4},
@@ -56,6 +58,9 @@ TEST(Nl80211SelectionTest, InterfaceChoiceFollowsTheLinkNotTheListingOrder) {
         {"access points never", {{1, ap, "e2e"}, {2, sta, ""}}, {1}, std::nullopt, 2},
         {"no station at all", {{1, ap, "e2e"}}, {1}, std::nullopt, std::nullopt},
         {"nothing", {}, {}, std::nullopt, std::nullopt},
+        {"a radio switched off: the station on the other", {{5, sta, ""}, {4, sta, ""}}, {}, 5, 4, {5}},
+        {"every radio switched off", {{5, sta, ""}, {4, sta, ""}}, {}, 4, std::nullopt, {4, 5}, true},
+        {"an access point's radio off is no station's", {{1, ap, "e2e"}}, {1}, std::nullopt, std::nullopt, {1}},
     };
     for (const auto& c : cases) {
         std::vector<InterfaceReply> replies;
@@ -63,10 +68,14 @@ TEST(Nl80211SelectionTest, InterfaceChoiceFollowsTheLinkNotTheListingOrder) {
         const auto isUp = [&](const InterfaceReply& i) {
             return std::find(c.up.begin(), c.up.end(), i.index) != c.up.end();
         };
-        const auto chosen = chooseStationInterface(replies, isUp, c.previous);
-        ASSERT_EQ(chosen.has_value(), c.chosen.has_value()) << c.name;
-        if (chosen) {
-            EXPECT_EQ(chosen->index, *c.chosen) << c.name;
+        const auto radioIsOff = [&](const InterfaceReply& i) {
+            return std::find(c.radioOff.begin(), c.radioOff.end(), i.index) != c.radioOff.end();
+        };
+        const auto choice = chooseStationInterface(replies, isUp, radioIsOff, c.previous);
+        EXPECT_EQ(choice.radioOff, c.reportsRadioOff) << c.name;
+        ASSERT_EQ(choice.interface.has_value(), c.chosen.has_value()) << c.name;
+        if (choice.interface) {
+            EXPECT_EQ(choice.interface->index, *c.chosen) << c.name;
         }
     }
 }
@@ -133,17 +142,17 @@ std::vector<ScanEntry> dump(const std::vector<Entry>& entries) {
     return out;
 }
 
-PassClock at(double start, double dumped) {
-    return {static_cast<std::int64_t>(start * second), static_cast<std::int64_t>(dumped * second)};
+// A pass that began at `start` and dumped from `dumpStarted` to `dumped` (s of boot time).
+PassClock at(double start, double dumped, std::optional<double> dumpStarted = std::nullopt) {
+    return {static_cast<std::int64_t>(start * second), static_cast<std::int64_t>(dumpStarted.value_or(dumped) * second),
+            static_cast<std::int64_t>(dumped * second)};
 }
 
 // "bssid:ssid@MHz" per reported access point, the name as the pass gets it.
 std::vector<std::string> reported(const std::vector<Sighting>& sightings) {
     std::vector<std::string> out;
     for (const auto& s : sightings) {
-        std::optional<netlink::Bytes> name;
-        if (!s.knownName.empty()) name = s.knownName;
-        const auto network = toPlatformNetwork(s.entry, {}, name);
+        const auto network = toPlatformNetwork(s, {});
         out.push_back(std::to_string(s.entry.bssid[5]) + ":" + network->ssid.value_or("-") + "@" +
                       std::to_string(*s.entry.frequency));
     }
@@ -179,11 +188,103 @@ TEST(Nl80211SelectionTest, OldKernelsGiveAnAgeInMilliseconds) {
     EXPECT_EQ(log.select(4, dump({{2, "b"}}), at(122, 122.5)).size(), 1u);
 }
 
+TEST(Nl80211SelectionTest, AnEntryWasHeardAtTheLaterOfItsStamps) {
+    // The kernel refreshes an entry's age without its boot time (on the station's channel, after a scan),
+    // and could do the reverse: each stamp is a lower bound of the last hearing.
+    struct Case {
+        const char* name;
+        std::optional<double> seenAt;        // s of boot time
+        std::optional<std::uint32_t> msAgo;  // at a dump at 100 s
+        bool reported;
+    };
+    const Case cases[] = {
+        {"boot time of the first sighting, age fresh", 80.0, 860, true},
+        {"boot time fresh, age stale", 99.0, 20'000, true},
+        {"both stale", 80.0, 12'600, false},
+        {"age alone, fresh", std::nullopt, 11'900, true},
+        {"age alone, stale", std::nullopt, 12'600, false},
+        {"boot time alone, stale", 87.5, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SightingLog log(12s);
+        const auto sightings = log.select(4, dump({{1, "a", 2412, c.seenAt, false, c.msAgo}}), at(100, 100));
+        EXPECT_EQ(sightings.size(), c.reported ? 1u : 0u) << c.name;
+    }
+}
+
+TEST(Nl80211SelectionTest, AnUntouchedEntryIsNoNewSightingHoweverLongADumpTakes) {
+    // Heard at 99.6 s; the kernel counts its age at whichever moment of a dump it reaches the entry.
+    for (const std::optional<double> bootTime : {std::optional<double>(), std::optional<double>(80.0)}) {
+        SightingLog log(12s);
+        // A quick dump, the entry reached at its start.
+        EXPECT_EQ(log.select(4, dump({{1, "a", 2412, bootTime, false, 400}}), at(100, 100.01, 100)).size(), 1u);
+        // Untouched: a dump 100 ms long reaches it at its start, or a slow one of 2 s at its end.
+        EXPECT_TRUE(log.select(4, dump({{1, "a", 2412, bootTime, false, 2900}}), at(102.5, 102.6, 102.5)).empty());
+        EXPECT_TRUE(log.select(4, dump({{1, "a", 2412, bootTime, false, 7400}}), at(105, 107, 105)).empty());
+        // Heard again at 109.9 s: a sighting however the dump went.
+        EXPECT_EQ(log.select(4, dump({{1, "a", 2412, bootTime, false, 100}}), at(110, 110.5, 110)).size(), 1u)
+            << bootTime.has_value();
+    }
+}
+
+TEST(Nl80211SelectionTest, TheJoinedNetworkTakesTheStationsLiveSignal) {
+    // The station's own entry, first heard at 40 s and refreshed by no scan since; the station reads it live.
+    const auto entries = dump({{3, "home", 5180, 40.0, true, 45'000}, {1, "a", 2412, 99.0}});
+    AttributeBuilder info;
+    info.value(NL80211_STA_INFO_SIGNAL, std::int8_t{-38}).value(NL80211_STA_INFO_SIGNAL_AVG, std::int8_t{-40});
+    AttributeBuilder message;
+    message.put(NL80211_ATTR_MAC, {0x02, 0, 0, 0, 0x01, 3}).nest(NL80211_ATTR_STA_INFO, info);
+    const auto station = chooseStation({*decodeStation(message.bytes())}, entries[0]);
+    const LinkState link = linkStateFrom(interfaceReply({4, NL80211_IFTYPE_STATION, "home"}), entries[0], station, {});
+    ASSERT_EQ(link.stationSignal, -40);  // the kernel's average, not the last frame's
+    EXPECT_EQ(link.rssi, -40);
+
+    SightingLog log(12s);
+    for (const double start : {100.0, 102.5}) {
+        const auto sightings = log.select(4, entries, at(start, start + 0.5), link.stationSignal);
+        ASSERT_FALSE(sightings.empty());
+        const auto network = toPlatformNetwork(sightings.front(), {});
+        EXPECT_EQ(*network->bssid, "02:00:00:00:01:03");
+        EXPECT_EQ(network->rssi, -40) << "the scan entry said -50 dBm";
+    }
+
+    // No live reading (the station listed no signal): a stale entry gives no sample; a fresh one, its own.
+    EXPECT_TRUE(log.select(4, entries, at(105, 105.5), std::nullopt).empty());
+    const auto refreshed = log.select(4, dump({{3, "home", 5180, 40.0, true, 200}}), at(107.5, 108), std::nullopt);
+    ASSERT_EQ(refreshed.size(), 1u);
+    EXPECT_EQ(toPlatformNetwork(refreshed.front(), {})->rssi, -50);
+}
+
+TEST(Nl80211SelectionTest, AScanEndsForEveryInterfaceOfItsRadio) {
+    struct Case {
+        const char* name;
+        std::uint8_t command;
+        std::uint32_t wiphy, interfaceIndex;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"results on the interface itself", NL80211_CMD_NEW_SCAN_RESULTS, 1, 4, true},
+        {"results of another interface of the radio", NL80211_CMD_NEW_SCAN_RESULTS, 1, 9, true},
+        {"aborted on another interface of the radio", NL80211_CMD_SCAN_ABORTED, 1, 9, true},
+        {"results of another radio", NL80211_CMD_NEW_SCAN_RESULTS, 2, 4, false},
+        {"a scan starting", NL80211_CMD_TRIGGER_SCAN, 1, 4, false},
+    };
+    for (const auto& c : cases) {
+        const auto event = AttributeBuilder().u32(NL80211_ATTR_WIPHY, c.wiphy).u32(NL80211_ATTR_IFINDEX, c.interfaceIndex);
+        EXPECT_EQ(endsScanOf(c.command, event.bytes(), 4, 1), c.ends) << c.name;
+    }
+    // Without the radio's index, the interface's own events.
+    const auto other = AttributeBuilder().u32(NL80211_ATTR_WIPHY, 1).u32(NL80211_ATTR_IFINDEX, 9);
+    EXPECT_FALSE(endsScanOf(NL80211_CMD_NEW_SCAN_RESULTS, other.bytes(), 4, std::nullopt));
+    EXPECT_TRUE(endsScanOf(NL80211_CMD_NEW_SCAN_RESULTS, other.bytes(), 9, std::nullopt));
+}
+
 TEST(Nl80211SelectionTest, EntriesOfOneBssidBecomeOneAccessPoint) {
     struct Case {
         const char* name;
         std::vector<Entry> entries;
         Texts expected;
+        std::optional<int> linkSignal = std::nullopt;  // the station's live reading of the associated one
     };
     const Case cases[] = {
         {"moved channel: the entry heard last", {{1, "a", 2412, 99.0}, {1, "a", 2437, 99.5}, {2, "b", 2462, 99.0}},
@@ -194,21 +295,20 @@ TEST(Nl80211SelectionTest, EntriesOfOneBssidBecomeOneAccessPoint) {
          {"1:secret@2412"}},
         {"heard together: the one with the name", {{1, "", 2412, 99.0}, {1, "secret", 2412, 99.0}}, {"1:secret@2412"}},
         {"hidden and never named", {{1, "", 2412, 99.0}}, {"1:-@2412"}},
-        {"associated though old (the kernel refreshes it only on a change)", {{3, "home", 5180, 60.0, true}},
-         {"3:home@5180"}},
+        {"associated and read live, though its entry is old", {{3, "home", 5180, 60.0, true}}, {"3:home@5180"}, -45},
         {"order of first listing", {{2, "b", 2437, 99.0}, {1, "a", 2412, 99.0}, {2, "b", 2437, 99.2}},
          {"2:b@2437", "1:a@2412"}},
     };
     for (const auto& c : cases) {
         SightingLog log(12s);
-        EXPECT_EQ(reported(log.select(4, dump(c.entries), at(100, 100.5))), c.expected) << c.name;
+        EXPECT_EQ(reported(log.select(4, dump(c.entries), at(100, 100.5), c.linkSignal)), c.expected) << c.name;
     }
 
-    // The associated access point is reported by every pass, the others once.
+    // The associated access point is reported by every pass that reads it live, the others once.
     SightingLog log(12s);
     const auto entries = dump({{3, "home", 5180, 99.0, true}, {1, "a", 2412, 99.0}});
-    EXPECT_EQ(log.select(4, entries, at(100, 100.5)).size(), 2u);
-    EXPECT_EQ(reported(log.select(4, entries, at(102.5, 103))), (Texts{"3:home@5180"}));
+    EXPECT_EQ(log.select(4, entries, at(100, 100.5), -45).size(), 2u);
+    EXPECT_EQ(reported(log.select(4, entries, at(102.5, 103), -45)), (Texts{"3:home@5180"}));
 }
 
 TEST(Nl80211SelectionTest, AssociatedEntryOfTheScan) {

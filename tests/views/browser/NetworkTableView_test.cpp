@@ -173,23 +173,21 @@ TEST_F(NetworkTableViewTest, NarrowTablesScrollSidewaysAndTheHeaderScrollsAway) 
     EXPECT_EQ(horizontal->value(), sideways);
     EXPECT_NE(table.hitTest(QPoint(10, 5)).kind, NetworkTableView::Hit::Kind::header);
 
-    // Wide enough for the minimum: the columns fill the table's width and only the cells' margins
-    // (with the vertical scroll bar's width, when it shows) scroll sideways.
-    for (const int width : {1300, 1600, 2600}) {
+    // Wide enough for the minimum: the columns with their cells' margins fill the viewport (beside the
+    // vertical scroll bar, when it shows), so nothing scrolls sideways and the last cell ends at the
+    // viewport's edge. The optional columns still follow the whole offered width.
+    for (const int width : {1229, 1300, 1440, 1600, 1920, 2600}) {
         SCOPED_TRACE(width);
         for (const int height : {160, 2000}) {
             table.resize(width, height);
             QCoreApplication::processEvents();
             const TableColumnLayout& layout = table.columnLayout();
-            EXPECT_DOUBLE_EQ(layout.totalWidth, width);
-            const double margins = layout.paddedWidth() - layout.totalWidth;
-            const int bar = table.verticalScrollBar()->isVisible() ? table.verticalScrollBar()->width() : 0;
+            EXPECT_EQ(layout.showSNR, width >= 1350);
             EXPECT_EQ(table.verticalScrollBar()->isVisible(), height == 160);
-            EXPECT_EQ(horizontal->maximum(), static_cast<int>(std::ceil(margins)) + bar);
-            horizontal->setValue(horizontal->maximum());
-            // Scrolled to the end, the last cell's trailing margin ends at the viewport's edge.
-            EXPECT_NEAR(table.rowRect(0).right(), table.viewport()->width(), 1);
-            horizontal->setValue(0);
+            EXPECT_FALSE(horizontal->isVisible());
+            EXPECT_EQ(horizontal->maximum(), 0);
+            EXPECT_NEAR(layout.paddedWidth(), table.viewport()->width(), 1e-6);
+            EXPECT_NEAR(table.rowRect(0).right(), table.viewport()->width(), 1e-6);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <QHBoxLayout>
 
+#include <functional>
+
 #include "core/base/NotificationCenter.hpp"
 #include "core/base/NotificationNames.hpp"
 #include "views/browser/BrowserFixture.hpp"
@@ -199,6 +201,46 @@ TEST_F(StatusBarTest, WithoutAWiFiInterfaceNeitherBarShowsALink) {
     vm.setHideDemoBadges(true);
     vm.toggleDemoMode();
     EXPECT_EQ(status.liveIndicator()->plainText(), QStringLiteral("nl80211 Active (wlan0)"));
+}
+
+TEST_F(StatusBarTest, LiveIndicatorSaysWhatTheLatestPassCouldDo) {
+    vm.toggleDemoMode();
+    ASSERT_FALSE(vm.isDemoMode());
+    InMemoryInterfaceState laptop;
+    laptop.interfaceName = "wlan4";
+    InMemoryInterfaceState refused = laptop;
+    refused.scanPermitted = false;
+    struct Case {
+        const char* name;
+        std::function<void()> air;
+        QString text;
+        NamedColor dot;
+        bool toolTip;
+    };
+    const Case cases[] = {
+        {"scans", [&] { client->setInterface(laptop); }, QStringLiteral("nl80211 Active (wlan4)"), NamedColor::green, false},
+        {"no scan could be had", [&] { client->setInterface(refused); }, QStringLiteral("Scans not permitted (wlan4)"),
+         NamedColor::yellow, true},
+        {"a scan accepted again", [&] { client->setInterface(laptop); }, QStringLiteral("nl80211 Active (wlan4)"),
+         NamedColor::green, false},
+        {"every radio switched off", [&] { client->switchRadioOff(); }, QStringLiteral("Wi-Fi is off"), NamedColor::gray,
+         true},
+        {"no interface", [&] { client->removeInterface(); }, QStringLiteral("No Wi-Fi interface"), NamedColor::gray, false},
+    };
+    for (const auto& c : cases) {
+        c.air();
+        const int before = scanner.scanCount();
+        scanner.performScan();
+        ASSERT_TRUE(testing::processEventsUntil([&] { return scanner.scanCount() == before + 1; })) << c.name;
+        EXPECT_FALSE(status.liveIndicator()->isHidden()) << c.name;
+        EXPECT_EQ(status.liveIndicator()->plainText(), c.text) << c.name;
+        EXPECT_EQ(status.liveIndicator()->content().dotColor.color, c.dot) << c.name;
+        EXPECT_EQ(!status.liveIndicator()->toolTip().isEmpty(), c.toolTip) << c.name;
+        if (c.dot == NamedColor::yellow) {
+            EXPECT_TRUE(status.liveIndicator()->toolTip().contains(QStringLiteral("CAP_NET_ADMIN")));
+            testing::saveScreenshot(status, QStringLiteral("status-bar-scans-not-permitted"));
+        }
+    }
 }
 
 TEST_F(StatusBarTest, Screenshot) { testing::saveScreenshot(status, QStringLiteral("status-bar")); }

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
 
 #include "support/QtApp.hpp"
+#include "views/common/Fonts.hpp"
 #include "views/common/PillButton.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PlatformTexts.hpp"
@@ -92,6 +99,72 @@ TEST_F(CommonViewsTest, PaletteFollowsWindowLightness) {
                              NamedColor::mint, NamedColor::pink, NamedColor::brown, NamedColor::black,
                              NamedColor::white, NamedColor::tertiary}) {
         EXPECT_TRUE(qColor(named, light).isValid());
+    }
+}
+
+// Colour pixels: a channel far from the others (grey text, antialiased or not, has none).
+int colouredPixels(const QImage& image) {
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            if (spread > 40) ++coloured;
+        }
+    }
+    return coloured;
+}
+
+QImage drawnText(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    QImage image(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 4,
+                 static_cast<int>(std::ceil(metrics.height())) + 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(2, 2 + metrics.ascent()), text);
+    painter.end();
+    return image;
+}
+
+TEST_F(CommonViewsTest, EmojiInNamesAreDrawnInColourAtEverySize) {
+    ASSERT_TRUE(QFontDatabase::hasFamily(QString::fromLatin1(kEmojiFontFamily)))
+        << "install the colour emoji font (scripts/install-deps)";
+    EXPECT_TRUE(systemFont(11).families().contains(QString::fromLatin1(kEmojiFontFamily)));
+    for (const double size : {7.0, 9.0, 11.0, 13.0, 15.0, 32.0}) {
+        for (const bool monospaced : {false, true}) {
+            SCOPED_TRACE(std::to_string(size) + (monospaced ? " mono" : " sans"));
+            const QFont font = systemFont(size, FontWeight::regular, monospaced);
+            const QImage cup = drawnText(QStringLiteral("\u2615"), font);
+            EXPECT_GT(colouredPixels(cup), 0);
+            // The glyph is scaled to the text, not drawn at the font's one bitmap size (109 px).
+            EXPECT_LT(cup.height(), 2 * size + 10);
+            // Latin, accented and CJK text keeps to black and grey.
+            EXPECT_EQ(colouredPixels(drawnText(QStringLiteral("Caf\u00E9 \u65E5\u672C"), font)), 0);
+        }
+    }
+}
+
+// Glyph 0 of a font is its "missing" box.
+int missingGlyphs(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int missing = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) missing += static_cast<int>(run.glyphIndexes().count(0));
+    return missing;
+}
+
+TEST_F(CommonViewsTest, NamesInEveryScriptFindAGlyphForEveryCharacter) {
+    for (const bool monospaced : {false, true}) {
+        const QFont font = systemFont(11, FontWeight::regular, monospaced);
+        for (const char* name : {"Caf\u00E9 \u2615 \u65E5\u672C", "\u30AB\u30D5\u30A7 \uCE74\uD398",
+                                 "\u041A\u0430\u0444\u0435", "\u0645\u0642\u0647\u0649",
+                                 "\U0001F4F6 \U0001F3E0 \U0001F680"}) {
+            EXPECT_EQ(missingGlyphs(QString::fromUtf8(name), font), 0) << name << (monospaced ? " mono" : " sans");
+        }
     }
 }
 

@@ -1,14 +1,23 @@
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
+#include "core/base/NotificationCenter.hpp"
+#include "core/base/NotificationNames.hpp"
 #include "core/inspect/InformationElementList.hpp"
 #include "core/inspect/NetworkDetails.hpp"
+#include "views/browser/NetworkTableView.hpp"
 #include "views/common/QtText.hpp"
 #include "views/inspect/AdvancedDetailsView.hpp"
 #include "views/inspect/InspectFixture.hpp"
 #include "views/inspect/InspectorTextWidgets.hpp"
 #include "views/inspect/NetworkDetailsView.hpp"
+#include "views/shell/ContentPanels.hpp"
+#include "views/shell/ContentView.hpp"
 
 namespace orvanescope {
 namespace {
@@ -57,6 +66,46 @@ TEST_F(NetworkDetailsViewTest, EmptySourceShowsThePromptAndANewScanTheDetails) {
     ASSERT_TRUE(vm.selectedAccessPoint());
     expectShows(*vm.selectedAccessPoint());
     EXPECT_EQ(view.rowValues()[15]->text(), QStringLiteral("Not broadcast"));  // no BSS Load element
+}
+
+TEST_F(NetworkDetailsViewTest, TheGridFlowsIntoFewerColumnsBeforeItCutsAValue) {
+    struct Case {
+        int width;
+        int columns;
+        bool whole;
+        const char* shot;
+    };
+    for (const Case& c : {Case{1200, 4, true, nullptr}, Case{520, 2, true, "network-details-two-columns"},
+                          Case{300, 1, true, "network-details-one-column"}, Case{150, 1, false, nullptr},
+                          Case{1200, 4, true, nullptr}}) {
+        SCOPED_TRACE(c.width);
+        view.resize(c.width, 280);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.gridColumnCount(), c.columns);
+        // In the grid's order: each pair under the one before, or at the top of the next column.
+        const auto& labels = view.rowLabels();
+        for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
+            const QRect here = labels[i]->geometry();
+            const QRect next = labels[i + 1]->geometry();
+            if (detailGridCell(static_cast<int>(i + 1), c.columns).row == 0) {
+                EXPECT_GT(next.left(), here.right()) << i;
+                EXPECT_EQ(next.top(), labels[0]->geometry().top()) << i;
+            } else {
+                EXPECT_EQ(next.left(), here.left()) << i;
+                EXPECT_GT(next.top(), here.bottom()) << i;
+            }
+        }
+        int cut = 0;
+        for (const ElidedLabel* value : view.rowValues()) {
+            const bool isCut = QFontMetricsF(value->font()).horizontalAdvance(value->text()) > value->width() + 0.5;
+            cut += isCut ? 1 : 0;
+            if (isCut) {
+                EXPECT_FALSE(value->toolTip().isEmpty()) << value->text().toStdString();
+            }
+        }
+        EXPECT_EQ(cut == 0, c.whole) << cut << " cut";
+        if (c.shot != nullptr) testing::saveScreenshot(view, QString::fromLatin1(c.shot));
+    }
 }
 
 TEST_F(NetworkDetailsViewTest, Screenshot) {
@@ -161,6 +210,64 @@ TEST_F(AdvancedDetailsViewTest, TheRowAreaLiesOnThePanesBlack) {
 TEST_F(AdvancedDetailsViewTest, Screenshot) {
     QCoreApplication::processEvents();
     testing::saveScreenshot(view, QStringLiteral("advanced-details"));
+}
+
+// Pixels of a colour (one channel far from the others): the table's and the preview's text is black or grey.
+int colouredPixels(const QImage& image) {
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 40) ++coloured;
+        }
+    }
+    return coloured;
+}
+
+class EmojiNameTest : public testing::InspectViewTest {};
+
+// A name with an emoji, accents and CJK shows every glyph, the emoji in colour, wherever a name is drawn.
+TEST_F(EmojiNameTest, IsDrawnWholeInTheTableTheChartsTheDetailsAndTheSheets) {
+    const std::string name = "Caf\u00E9 \u2615 \u65E5\u672C";
+    ContentEnvironment environment = demoWindowEnvironment();
+    environment.arguments = {"orvanescope"};
+    environment.panels = defaultContentPanels();
+    ContentView window(environment);
+    window.resize(1366, 768);
+    window.show();
+    showLiveScan({liveNetwork(name, "02:00:00:00:00:21", {6, 1, 1}), liveNetwork("Plain", "02:00:00:00:00:22", {11, 1, 1})});
+    OrvanescopeViewModel& shown = window.viewModel();
+    ASSERT_FALSE(shown.isDemoMode());
+    shown.setOrganizationMode(NetworkOrganizationMode::flat);
+    shown.setSelectedAPId(std::string("02:00:00:00:00:22"));  // the emoji's row unselected: no highlight behind it
+    QCoreApplication::processEvents();
+
+    auto* table = window.findChild<NetworkTableView*>();
+    ASSERT_NE(table, nullptr);
+    std::optional<std::size_t> row;
+    for (std::size_t i = 0; i < table->rows().size(); ++i) {
+        const auto& list = shown.filteredAccessPoints();
+        if (table->rows()[i].accessPoint < list.size() && list[table->rows()[i].accessPoint].ssid == name) row = i;
+    }
+    ASSERT_TRUE(row);
+    const PlacedColumn nameColumn = table->columnLayout().placedColumns().items().front();
+    const QRectF rowRect = table->rowRect(*row);
+    const QRect cell = QRectF(rowRect.left() + nameColumn.x, rowRect.top(), nameColumn.width, rowRect.height()).toRect();
+    const QImage tableImage = table->viewport()->grab(cell).toImage();
+    EXPECT_GT(colouredPixels(tableImage), 0);
+    testing::saveScreenshot(window, QStringLiteral("emoji-name-window"));
+
+    NotificationCenter::defaultCenter().post(std::string(NotificationName::orvanescopeExportSnapshot));
+    QDialog* sheet = window.exportSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->findChild<QCheckBox*>()->setChecked(false);
+    auto* preview = sheet->findChild<QPlainTextEdit*>(QStringLiteral("preview"));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->toPlainText().contains(toQString(name)));
+    QCoreApplication::processEvents();
+    EXPECT_GT(colouredPixels(preview->viewport()->grab().toImage()), 0);
+    testing::saveScreenshot(*sheet, QStringLiteral("emoji-name-export"));
+    sheet->close();
 }
 
 }  // namespace

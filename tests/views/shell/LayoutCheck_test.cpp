@@ -1,5 +1,5 @@
 // The layout check: every window of the application, with the demo
-// environment, at the minimum, the default and a large window size. It walks
+// environment, at the minimum, two laptop sizes and a large window size. It walks
 // the visible widgets and fails when a fixed text (label, button, group title,
 // segment, chip, menu item, header title) does not fit its frame, when a
 // mnemonic widget would swallow an "&", or when two sibling widgets overlap.
@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -33,9 +34,11 @@
 #include "core/base/NotificationNames.hpp"
 #include "core/wifi/ViewModes.hpp"
 #include "support/ElisionRecorder.hpp"
+#include "views/browser/NetworkTableView.hpp"
 #include "views/common/PillButton.hpp"
 #include "views/common/TextFit.hpp"
 #include "views/inspect/InspectorTextWidgets.hpp"
+#include "views/inspect/NetworkDetailsView.hpp"
 #include "views/shell/OrvanescopeApp.hpp"
 #include "views/shell/ShellFixture.hpp"
 #include "views/snapshot/WiFiSnapshotCompareView.hpp"
@@ -154,6 +157,8 @@ private:
             }
             return;
         }
+        if (auto* table = qobject_cast<NetworkTableView*>(&widget)) return checkTable(*table, scene);
+        if (auto* details = qobject_cast<NetworkDetailsView*>(&widget)) return checkDetails(*details, scene);
         if (qobject_cast<PillButton*>(&widget) != nullptr) return;  // painted: tells its own cuts
         if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
             if (button->text().isEmpty()) return;
@@ -178,6 +183,33 @@ private:
             // An outside text that is cut shows whole in its tooltip.
             const bool cut = QFontMetricsF(elided->font()).horizontalAdvance(elided->text()) > elided->width() + 0.5;
             if (cut && elided->toolTip().isEmpty()) fault(scene, elided, "cut without a tooltip: " + quoted(elided->text()));
+        }
+    }
+
+    // The columns fill the table's viewport: none reaches under its edge unless even their
+    // minimum widths are wider than the window.
+    void checkTable(NetworkTableView& table, const std::string& scene) {
+        const TableColumnLayout& layout = table.columnLayout();
+        const double margins = layout.paddedWidth() - layout.totalWidth;
+        const double view = table.viewport()->width();
+        if (layout.minimumWidth() + margins > view) return;
+        if (table.contentWidth() > view + 0.5 || table.horizontalScrollBar()->isVisible()) {
+            fault(scene, &table,
+                  "last column under the scroll area's edge: the rows take " +
+                      std::to_string(static_cast<int>(std::ceil(table.contentWidth()))) + " of " +
+                      std::to_string(static_cast<int>(view)));
+        }
+    }
+
+    // What a surveyor reads most is never cut: the grid flows into fewer columns first.
+    void checkDetails(NetworkDetailsView& details, const std::string& scene) {
+        if (details.isShowingEmptyState()) return;
+        for (const ElidedLabel* value : details.rowValues()) {
+            if (QFontMetricsF(value->font()).horizontalAdvance(value->text()) > value->width() + 0.5) {
+                fault(scene, value,
+                      "Network Details value cut in " + std::to_string(details.gridColumnCount()) +
+                          " columns: " + quoted(value->text()));
+            }
         }
     }
 
@@ -306,17 +338,20 @@ TEST_P(LayoutCheck, EveryTextFitsAndNoControlOverlapsAnother) {
     ASSERT_NE(exportSheet, nullptr);
     audit.check(*exportSheet, tag + "-export");
     audit.checkMenus(*exportSheet, tag + "-export");
-    // "Copied!" changes a button's text, never where the controls stand.
-    std::vector<QRect> before;
-    const QList<QWidget*> controls = exportSheet->findChildren<QWidget*>();
-    for (const QWidget* control : controls) before.push_back(control->geometry());
-    auto* copy = exportSheet->findChild<QPushButton*>(QStringLiteral("copyButton"));
-    ASSERT_NE(copy, nullptr);
-    copy->click();
-    audit.check(*exportSheet, tag + "-export-copied");
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        EXPECT_EQ(controls[i]->geometry(), before[static_cast<std::size_t>(i)]) << pathOf(controls[i]);
-    }
+    // A confirmation ("Copied!", "Report Copied!") changes a button's text, never where the controls stand.
+    const auto copyMovesNothing = [&](QWidget& sheet, const QString& button, const std::string& scene) {
+        std::vector<QRect> before;
+        const QList<QWidget*> controls = sheet.findChildren<QWidget*>();
+        for (const QWidget* control : controls) before.push_back(control->geometry());
+        auto* copy = sheet.findChild<QPushButton*>(button);
+        ASSERT_NE(copy, nullptr);
+        copy->click();
+        audit.check(sheet, scene);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            EXPECT_EQ(controls[i]->geometry(), before[static_cast<std::size_t>(i)]) << scene << ": " << pathOf(controls[i]);
+        }
+    };
+    copyMovesNothing(*exportSheet, QStringLiteral("copyButton"), tag + "-export-copied");
     exportSheet->close();
 
     post(NotificationName::orvanescopeCompareSnapshots);
@@ -334,12 +369,13 @@ TEST_P(LayoutCheck, EveryTextFitsAndNoControlOverlapsAnother) {
     results.resize(compareSize);
     results.show();
     audit.check(results, tag + "-compare-results");
+    copyMovesNothing(results, QStringLiteral("copyReportButton"), tag + "-compare-results-copied");
 
     EXPECT_TRUE(audit.faults().empty()) << audit.faults().size() << " faults:" << joined(audit.faults());
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, LayoutCheck,
-                         ::testing::Values(QSize(1000, 680), QSize(1440, 860), QSize(1920, 1080)),
+                         ::testing::Values(QSize(1000, 680), QSize(1366, 768), QSize(1440, 860), QSize(1920, 1080)),
                          [](const ::testing::TestParamInfo<QSize>& size) {
                              return std::to_string(size.param.width()) + "x" + std::to_string(size.param.height());
                          });

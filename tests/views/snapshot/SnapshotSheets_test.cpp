@@ -3,9 +3,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <deque>
 #include <filesystem>
@@ -13,6 +18,7 @@
 #include <sys/stat.h>
 
 #include "core/snapshot/SnapshotFixtures.hpp"
+#include "core/wifi/Color.hpp"
 #include "support/TempFolder.hpp"
 #include "support/WriteFaults.hpp"
 #include "views/browser/BrowserFixture.hpp"
@@ -54,6 +60,21 @@ void choose(SegmentedPicker& picker, int index) {
 }
 
 std::string readFile(const fs::path& path) { return testing::TempFolder::read(path); }
+
+// How many lines of the preview wrap; every line fits the view and nothing scrolls sideways.
+int wrappedLines(const QPlainTextEdit& preview) {
+    EXPECT_EQ(preview.horizontalScrollBar()->maximum(), 0);
+    const double room = preview.viewport()->width() - 2 * preview.document()->documentMargin();
+    int wrapped = 0;
+    for (QTextBlock block = preview.document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            EXPECT_LE(layout->lineAt(i).naturalTextWidth(), room + 0.5) << block.text().toStdString();
+        }
+        wrapped += std::max(0, layout->lineCount() - 1);
+    }
+    return wrapped;
+}
 
 class SnapshotSheetTest : public testing::BrowserViewTest {
 protected:
@@ -99,6 +120,11 @@ TEST_F(SnapshotSheetTest, ExportPreviewFollowsFormatAndRedaction) {
         EXPECT_EQ(sheet.previewText().toStdString(), expected) << c.shot;
         EXPECT_EQ(sheet.exportContent().text, expected) << c.shot;
         testing::saveScreenshot(sheet, QString::fromUtf8(c.shot));
+        // The finding lines of the text report are longer than the view: they wrap at its edge.
+        const int wrapped = wrappedLines(*sheet.findChild<QPlainTextEdit*>(QStringLiteral("preview")));
+        if (c.format == Format::text) {
+            EXPECT_GT(wrapped, 0) << c.shot;
+        }
     }
 }
 
@@ -270,6 +296,20 @@ TEST_F(SnapshotSheetTest, CompareStartsWithTheLiveScanAndTheEmptyState) {
     EXPECT_TRUE(sheet.findChild<QPushButton*>(QStringLiteral("loadBaselineButton"))->isVisible());
     EXPECT_FALSE(sheet.findChild<QPushButton*>(QStringLiteral("sampleScenarioButton"))->isVisible());
     testing::saveScreenshot(sheet, QStringLiteral("compare-empty"));
+    // The two titles stand level over cards of one height, whether a side is set or not.
+    const auto expectLevel = [&] {
+        QCoreApplication::processEvents();
+        QLabel* titles[2] = {};
+        for (QLabel* label : sheet.findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("BASELINE (BEFORE)")) titles[0] = label;
+            if (label->text() == QStringLiteral("COMPARISON (AFTER)")) titles[1] = label;
+        }
+        ASSERT_TRUE(titles[0] && titles[1]);
+        EXPECT_EQ(titles[0]->mapTo(&sheet, QPoint()).y(), titles[1]->mapTo(&sheet, QPoint()).y());
+        EXPECT_EQ(baseCard->geometry().top(), compCard->geometry().top());
+        EXPECT_EQ(baseCard->height(), compCard->height());
+    };
+    expectLevel();
 
     // The sample scenario is offered once its before file exists, and sets only the baseline without an after file.
     WiFiEnvironmentSnapshot before = live;
@@ -295,6 +335,7 @@ TEST_F(SnapshotSheetTest, CompareStartsWithTheLiveScanAndTheEmptyState) {
     EXPECT_EQ(sheet.state().compSnapshot, live);
     EXPECT_EQ(sheet.diff()->addedCount(), 1);
     EXPECT_TRUE(sheet.findChild<QPushButton*>(QStringLiteral("copyReportButton"))->isVisible());
+    expectLevel();
 }
 
 TEST_F(SnapshotSheetTest, CompareTwoFilesWithTheFilterAndTheLiveScan) {
@@ -449,6 +490,85 @@ TEST_F(SnapshotSheetTest, CompareCopiesAndSavesTheMarkdownReport) {
     EXPECT_TRUE(files_.asked[0].proposedName.startsWith(QStringLiteral("wifi-diff-")));
     EXPECT_TRUE(files_.asked[0].proposedName.endsWith(QStringLiteral(".md")));
     EXPECT_NE(readFile(target).find("| BSSID |"), std::string::npos);
+}
+
+// Enough for the sheets' buttons: a dark window whose accent, like most desktops', is too light for white text.
+QPalette darkPalette() {
+    QPalette dark;
+    for (const auto& [role, rgb] : {std::pair{QPalette::Window, 0x2B2B2B}, std::pair{QPalette::WindowText, 0xF0F0F0},
+                                    std::pair{QPalette::Base, 0x1E1E1E}, std::pair{QPalette::Text, 0xF0F0F0},
+                                    std::pair{QPalette::Button, 0x3C3C3C}, std::pair{QPalette::ButtonText, 0xF0F0F0},
+                                    std::pair{QPalette::Highlight, 0x3D9AE8},
+                                    std::pair{QPalette::HighlightedText, 0xFFFFFF}}) {
+        dark.setColor(role, QColor(static_cast<QRgb>(rgb)));
+    }
+    return dark;
+}
+
+// The drawn fill (just inside the top edge, midway) and the drawn colour that stands out most from it;
+// the rounded corners, left transparent, do not count.
+struct DrawnButton {
+    QColor fill;
+    double textContrast = 0;
+};
+DrawnButton drawn(QPushButton& button) {
+    const QImage image = button.grab().toImage();
+    DrawnButton result;
+    result.fill = image.pixelColor(image.width() / 2, 3);
+    const auto color = [](const QColor& c) { return Color{c.redF(), c.greenF(), c.blueF()}; };
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).alpha() < 255) continue;
+            result.textContrast =
+                std::max(result.textContrast, contrastRatio(color(image.pixelColor(x, y)), color(result.fill)));
+        }
+    }
+    return result;
+}
+
+TEST_F(SnapshotSheetTest, ProminentButtonsReachAAContrastInLightAndDarkPalettes) {
+    const WiFiEnvironmentSnapshot live = vm.createEnvironmentSnapshot();
+    WiFiEnvironmentSnapshot before = live;
+    before.accessPoints.pop_back();
+    for (const auto& [name, palette] : {std::pair{"light", QApplication::style()->standardPalette()},
+                                        std::pair{"dark", darkPalette()}}) {
+        SCOPED_TRACE(name);
+        WiFiSnapshotExportView exporter(live);
+        WiFiSnapshotCompareView empty(live, std::nullopt);
+        WiFiSnapshotCompareView results(live, before);
+        struct Shown {
+            QDialog& sheet;
+            const char* button;
+            const char* shot;
+        };
+        for (const Shown& shown : {Shown{exporter, "saveButton", "export"}, Shown{empty, "loadBaselineButton", "compare-empty"},
+                                   Shown{results, "saveReportButton", "compare-results"}}) {
+            SCOPED_TRACE(shown.button);
+            shown.sheet.setPalette(palette);
+            shown.sheet.resize(shown.sheet.sizeHint().expandedTo(QSize(920, 640)));
+            shown.sheet.show();
+            QCoreApplication::processEvents();
+            auto* button = shown.sheet.findChild<QPushButton*>(QString::fromLatin1(shown.button));
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(button->isVisible());
+            const DrawnButton on = drawn(*button);
+            EXPECT_GE(on.textContrast, 4.5) << on.fill.name().toStdString();
+            // The fill is the accent's own hue, not the window's grey.
+            EXPECT_GT(on.fill.blue() - on.fill.red(), 40) << on.fill.name().toStdString();
+            testing::saveScreenshot(shown.sheet, QStringLiteral("%1-%2").arg(QLatin1String(shown.shot), QLatin1String(name)));
+
+            // Disabled, it fades: the fill comes near the window and its text stands out less.
+            button->setEnabled(false);
+            const DrawnButton off = drawn(*button);
+            const QColor window = palette.color(QPalette::Window);
+            const auto distance = [](const QColor& a, const QColor& b) {
+                return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            };
+            EXPECT_LT(distance(off.fill, window), distance(on.fill, window) / 2) << off.fill.name().toStdString();
+            EXPECT_LT(off.textContrast, on.textContrast);
+            button->setEnabled(true);
+        }
+    }
 }
 
 TEST_F(SnapshotSheetTest, CompareReportSaveThatFailsSaysWhyInTheFooter) {

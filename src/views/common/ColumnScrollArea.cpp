@@ -1,0 +1,15 @@
+#include "views/common/ColumnScrollArea.hpp"
+
+namespace orvanescope {
+
+QScrollArea* makeColumnScrollArea(QWidget* parent, Qt::ScrollBarPolicy vertical) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(vertical);
+    scroll->viewport()->setAutoFillBackground(false);
+    return scroll;
+}
+
+}  // namespace orvanescope
