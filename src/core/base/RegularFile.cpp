@@ -110,10 +110,19 @@ FileReadResult readChecked(const std::filesystem::path& path, std::size_t maximu
 
 // A name for the new file beside `target` that no other writer picks at the
 // same moment: hidden, so that a file left by a crash stays out of the way.
+// Only the start of a long name is taken, so that the new file's name stays
+// within the system's limit whenever the target's does.
 std::filesystem::path temporarySibling(const std::filesystem::path& target, int attempt) {
     static std::atomic<unsigned long long> counter{0};
+    constexpr std::size_t longestStem = 100;
+    std::string stem = target.filename().string();
+    if (stem.size() > longestStem) {
+        std::size_t cut = longestStem;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+        stem.resize(cut);
+    }
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    const std::string name = "." + target.filename().string() + "." + formatInt(::getpid()) + "-" +
+    const std::string name = "." + stem + "." + formatInt(::getpid()) + "-" +
                              formatInt(static_cast<long long>(counter++)) + "-" + formatInt(ticks % 1000000) + "-" +
                              formatInt(attempt) + ".part";
     return target.parent_path() / name;
@@ -134,18 +143,30 @@ std::optional<std::string> writeAll(int fd, std::string_view contents) {
     return std::nullopt;
 }
 
+// Where a chain of symbolic links at `path` ends, whether or not a file is
+// there yet (a link may name a file still to be made).
+std::filesystem::path endOfLinks(std::filesystem::path path) {
+    for (int hop = 0; hop < 40; ++hop) {  // the kernel's own limit
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        const std::filesystem::path next = std::filesystem::read_symlink(path);
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    throw std::filesystem::filesystem_error("", path, std::make_error_code(std::errc::too_many_symbolic_link_levels));
+}
+
 std::optional<std::string> writeChecked(const std::filesystem::path& requested, std::string_view contents) {
     if (requested.empty()) return systemReason(ENOENT);
-    std::filesystem::path target = std::filesystem::absolute(requested);
+    // Replace the file a link names, not the link.
+    const std::filesystem::path target = endOfLinks(std::filesystem::absolute(requested));
     if (target.filename().empty()) return systemReason(EISDIR);
     struct stat old {};
     bool replacing = false;
-    if (::lstat(target.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
-        // Replace the file the link names, not the link.
-        target = std::filesystem::weakly_canonical(target);
-    }
     if (::stat(target.c_str(), &old) == 0) {
         if (!S_ISREG(old.st_mode)) return refusal(old.st_mode);
+        // The folder's permissions would let the rename replace a file the user may not write (one made
+        // read-only, another user's): it stays as it is, as it would for any writer.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return systemReason(errno);
         replacing = true;
     } else if (errno != ENOENT) {
         return systemReason(errno);

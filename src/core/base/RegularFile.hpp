@@ -36,8 +36,10 @@ bool privateRegularFileExists(const std::filesystem::path& path);
 
 // Puts `contents` at `path` in one step: written whole to a new file in the
 // same folder, flushed to the disk, then renamed over the old one (which
-// keeps its permissions; a symbolic link keeps pointing at the file it names).
-// Every write, the flush and the close are checked: on any failure the new
+// keeps its permissions; a symbolic link keeps pointing at the file it names,
+// which is made when it does not exist yet). An existing file the user may not
+// write is not replaced ("Permission denied"), though its folder would let the
+// rename do it. Every write, the flush and the close are checked: on any failure the new
 // file is removed and an existing one stays byte for byte as it was. The
 // system's reason ("No space left on device", "Permission denied", "not a
 // regular file" for a FIFO or device at `path`), or none once the file is in place.

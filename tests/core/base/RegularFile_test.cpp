@@ -101,7 +101,45 @@ TEST_F(AtomicWriteTest, ReplacesTheFileItNamesAndKeepsItsPermissions) {
 
     EXPECT_EQ(writeFileAtomically(folder_ / "new.md", ""), std::nullopt);
     EXPECT_TRUE(fs::is_regular_file(folder_ / "new.md"));
-    EXPECT_EQ(filesIn(folder_.path()), (std::vector<fs::path>{"link.md", "new.md", "report.md"}));
+
+    // A link to a file still to be made makes it, and stays a link.
+    fs::create_directories(folder_ / "kept");
+    fs::create_symlink("kept/later.md", folder_ / "ahead.md");
+    EXPECT_EQ(writeFileAtomically(folder_ / "ahead.md", "made\n"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(folder_ / "ahead.md"));
+    EXPECT_EQ(testing::TempFolder::read(folder_ / "kept" / "later.md"), "made\n");
+
+    // A name as long as the system allows: the new file beside it needs room for its own.
+    const std::string longest = std::string(250, 'n') + ".md";
+    EXPECT_EQ(writeFileAtomically(folder_ / longest, "long\n"), std::nullopt);
+    EXPECT_EQ(testing::TempFolder::read(folder_ / longest), "long\n");
+    EXPECT_EQ(filesIn(folder_.path()), (std::vector<fs::path>{"ahead.md", "kept", "link.md", "new.md", longest, "report.md"}));
+}
+
+TEST_F(AtomicWriteTest, AFileTheUserMayNotWriteIsNotReplaced) {
+    // The folder is the user's, so a rename could replace the file: what counts is the file's own permission.
+    const fs::path readOnly = folder_.write("read-only.json", old_);
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    std::vector<fs::path> kept{readOnly};
+    if (::geteuid() == 0) {  // only root can give a file to another user
+        const fs::path theirs = folder_.write("theirs.json", old_);
+        ASSERT_EQ(::chown(theirs.c_str(), 4242, 4242), 0);
+        kept.push_back(theirs);
+    }
+    {
+        testing::WithoutPermissionOverride asAnyUser;
+        ASSERT_TRUE(asAnyUser.active());
+        for (const fs::path& file : kept) EXPECT_EQ(writeFileAtomically(file, "new"), "Permission denied") << file;
+    }
+    for (const fs::path& file : kept) {
+        EXPECT_EQ(testing::TempFolder::read(file), old_) << file;
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        if (file != readOnly) {
+            EXPECT_EQ(info.st_uid, 4242u) << "still the other user's";
+        }
+    }
+    EXPECT_EQ(filesIn(folder_.path()).size(), kept.size());
 }
 
 TEST_F(AtomicWriteTest, AWriteThatFailsLeavesTheOldFileByteForByte) {
