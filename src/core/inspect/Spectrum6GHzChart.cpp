@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/base/NumberText.hpp"
+#include "core/inspect/ChannelBlock.hpp"
 #include "core/inspect/SignalScale.hpp"
 #include "core/inspect/SpectrumTrapezoidChart.hpp"
 
@@ -34,16 +35,22 @@ double channel6X(const Spectrum6GHzLayout& layout, double position) {
 double channel6Position(int channel) { return channelListPosition(kSpectrumChannels6, channel); }
 
 BandFrame bandFrame6(const Spectrum6GHzLayout& layout) {
-    return {kSpectrumChannels6,
-            layout.leftMargin,
-            layout.plotWidth,
-            layout.leftMargin,
-            layout.leftMargin + layout.plotWidth,
-            0.85,
-            std::max(layout.plotWidth * 0.35, 40.0),
-            layout.topMargin,
-            layout.baseline,
-            true};
+    BandFrame frame{kSpectrumChannels6,
+                    layout.leftMargin,
+                    layout.plotWidth,
+                    layout.leftMargin,
+                    layout.leftMargin + layout.plotWidth,
+                    0.85,
+                    std::max(layout.plotWidth * 0.35, 40.0),
+                    layout.topMargin,
+                    layout.baseline,
+                    true};
+    // Channels 1 and 229 stand on the plot's edges, so the blocks of 1, 229 and
+    // 233 reach past them into the margins; the shapes stay on the pane.
+    frame.reachLeft = std::clamp(frame.x(primaryChannelBlock(1).low) - 3, 0.0, frame.left);
+    frame.reachRight =
+        std::clamp(frame.x(primaryChannelBlock(233).high) + 3, frame.right, std::max(layout.w, frame.right));
+    return frame;
 }
 
 TrapezoidGeometry trapezoid6(const Spectrum6GHzLayout& layout, int channel, ChannelWidth width, int signal,

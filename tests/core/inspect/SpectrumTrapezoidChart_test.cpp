@@ -172,15 +172,19 @@ TEST(SpectrumTrapezoidGeometryTest, BandEdgesClampTheShapeAndSlotBarsMarkTheWide
         double leftFoot, leftShoulder, rightShoulder, rightFoot;
     };
     // Feet and shoulders stop 1 and 3 short of the band's edges, so the shape
-    // turns asymmetric rather than crossing the split line or the margins.
+    // turns asymmetric rather than crossing the split line or the left margin.
+    // 5 GHz blocks that reach 177, past the axis's last channel, stand whole in
+    // the right margin: clamped there, 149-177 would seem to end at 173.
     const Case cases[] = {
         {"2.4 ch1", trapezoid24(l, 1, ChannelWidth::twenty, -50), 35, 37, 76.98, 91.11},
         {"2.4 ch14", trapezoid24(l, 14, ChannelWidth::twenty, -50), 303.09, 317.22, 357.2, 359.2},
         {"2.4 ch13 40 MHz", trapezoid24(l, 13, ChannelWidth::forty, -50), 44 + l.channelSpan24 * 6 / 13,
          44 + l.channelSpan24 * (10 - 0.7 * 4) / 13, 44 + l.channelSpan24 * (10 + 0.7 * 4) / 13, 359.2},
-        {"5 ch173 160 MHz", trapezoid5(l, 173, ChannelWidth::oneSixty, -50), channel5AxisX(l, 13 + 7.0 / 9),
-         channel5AxisX(l, 13 + 7.0 / 9) + 0.15 * (channel5AxisX(l, 15.75) - channel5AxisX(l, 13 + 7.0 / 9)), 963,
-         965},
+        {"5 ch173 160 MHz, 149-177", trapezoid5(l, 173, ChannelWidth::oneSixty, -50), channel5AxisX(l, 13 + 7.0 / 9),
+         channel5AxisX(l, 13 + 7.0 / 9) + 0.15 * (channel5AxisX(l, 15.75) - channel5AxisX(l, 13 + 7.0 / 9)),
+         channel5AxisX(l, 15.75 + 0.85 * 2), channel5AxisX(l, 17.75)},
+        {"5 ch177 20 MHz", trapezoid5(l, 177, ChannelWidth::twenty, -50), channel5AxisX(l, 17.25),
+         channel5AxisX(l, 17.5 - 0.85 * 0.25), channel5AxisX(l, 17.5 + 0.85 * 0.25), channel5AxisX(l, 17.75)},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.g.leftFoot, c.leftFoot, kTolerance) << c.name;
