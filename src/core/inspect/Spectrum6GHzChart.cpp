@@ -32,7 +32,10 @@ double channel6X(const Spectrum6GHzLayout& layout, double position) {
     return layout.leftMargin + layout.plotWidth * position / kLastPosition6;
 }
 
-double channel6Position(int channel) { return channelListPosition(kSpectrumChannels6, channel); }
+double channel6Position(int channel) {
+    // 233, the band's last channel, lies half a step past 229, the axis's last.
+    return channelAxisPosition(kSpectrumChannels6, std::clamp(channel, kSpectrumChannels6.front(), 233));
+}
 
 BandFrame bandFrame6(const Spectrum6GHzLayout& layout) {
     BandFrame frame{kSpectrumChannels6,
@@ -115,7 +118,9 @@ ChartScene spectrum6GHzContent(const Spectrum6GHzLayout& layout, const std::vect
     // The selected channel in the band's own colour, like the 5 GHz axis's.
     if (selectedChannel6) {
         const int c = *selectedChannel6;
-        placeSelectedChannel(axis, selectedAxisChannel(c, channel6X(layout, channel6Position(c)), NamedColor::purple));
+        // Its pill stays on the pane.
+        const double x = std::min(channel6X(layout, channel6Position(c)), layout.w - 13);
+        placeSelectedChannel(axis, selectedAxisChannel(c, x, NamedColor::purple));
     }
     appendChannelAxis(scene, axis, layout.baseline, layout.labelRow, metrics);
 

@@ -75,7 +75,9 @@ void xAxisChannels(ChartScene& scene, const SpectrumTrapezoidLayout& layout, std
     }
     if (selectedChannel5) {
         const int c = *selectedChannel5;
-        placeSelectedChannel(axis5, selectedAxisChannel(c, channel5AxisX(layout, channel5Position(c)), NamedColor::cyan));
+        // Its pill stays on the pane.
+        const double x = std::min(channel5AxisX(layout, channel5Position(c)), layout.w - 13);
+        placeSelectedChannel(axis5, selectedAxisChannel(c, x, NamedColor::cyan));
     }
     appendChannelAxis(scene, axis5, layout.baseline, layout.labelRow, metrics);
 }
@@ -155,7 +157,10 @@ double channel5AxisX(const SpectrumTrapezoidLayout& layout, double position) {
     return (layout.splitX + 20) + layout.axisSpan5 * position / kLastPosition5;
 }
 
-double channel5Position(int channel) { return channelListPosition(kSpectrumChannels5, channel); }
+double channel5Position(int channel) {
+    // 177, the band's last channel, lies half a step past 173, the axis's last.
+    return channelAxisPosition(kSpectrumChannels5, std::clamp(channel, kSpectrumChannels5.front(), 177));
+}
 
 NamedColor spectrumDbmLabelColor(int dBm) {
     if (dBm >= -50) return NamedColor::green;

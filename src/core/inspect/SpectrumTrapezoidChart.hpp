@@ -60,7 +60,7 @@ double channelListPosition(std::span<const int> channels, int channel);
 double channelAxisPosition(std::span<const int> channels, double channel);
 
 // Axis positions. A 2.4 GHz channel is clamped to 1 … 14; a 5 GHz channel is
-// placed by its (fractional) list position.
+// placed by its (fractional) list position, 177 past 173, the list's last.
 double channel24X(const SpectrumTrapezoidLayout& layout, int channel);
 double channel5AxisX(const SpectrumTrapezoidLayout& layout, double position);
 double channel5Position(int channel);

@@ -223,7 +223,8 @@ TEST(Spectrum6GHzChartTest, TheSelectedChannelIsHighlightedAtItsPlace) {
         int channel;
         double x;
     };
-    for (const Case& c : {Case{37, 34 + 5 * step}, Case{33, 34 + 4.5 * step}}) {
+    // 233, the band's last channel, half a step past 229; on a wide pane its pill stays on it.
+    for (const Case& c : {Case{37, 34 + 5 * step}, Case{33, 34 + 4.5 * step}, Case{233, 966 + step / 2}}) {
         const ChartScene scene = spectrum6GHzScene(l, {}, c.channel, false);
         const ChartText* label = textNamed(scene, std::to_string(c.channel));
         ASSERT_NE(label, nullptr) << c.channel;
@@ -237,6 +238,8 @@ TEST(Spectrum6GHzChartTest, TheSelectedChannelIsHighlightedAtItsPlace) {
         }
         EXPECT_TRUE(pill) << c.channel;
     }
+    const Spectrum6GHzLayout wide = spectrum6GHzLayout(2000, 300);
+    EXPECT_NEAR(textNamed(spectrum6GHzScene(wide, {}, 233, false), "233")->center.x, 1987, kTolerance);
     // Without a selection in the band the axis has no pill.
     for (const ChartElement& e : spectrum6GHzScene(l, {}, std::nullopt, false)) {
         const auto* rect = std::get_if<ChartRect>(&e);

@@ -86,10 +86,12 @@ TEST(SpectrumTrapezoidLayoutTest, ChannelPositionsOnBothAxes) {
         double position;
     };
     // Channels missing from the list sit between their listed neighbours by
-    // number; beyond the ends of the list they take the end's place.
+    // number; 177, the band's last, half a step past 173; beyond the band
+    // they take its ends' places.
     for (const Case5& c : {Case5{36, 0}, Case5{40, 1}, Case5{64, 7}, Case5{100, 8}, Case5{173, 17}, Case5{104, 8.5},
                            Case5{112, 9.5}, Case5{144, 13 + 4.0 / 9}, Case5{153, 14.5}, Case5{161, 15.5},
-                           Case5{169, 16.5}, Case5{177, 17}, Case5{32, 0}, Case5{0, 0}, Case5{68, 7 + 4.0 / 36}}) {
+                           Case5{169, 16.5}, Case5{177, 17.5}, Case5{181, 17.5}, Case5{32, 0}, Case5{0, 0},
+                           Case5{68, 7 + 4.0 / 36}}) {
         EXPECT_NEAR(channel5Position(c.channel), c.position, 1e-9) << c.channel;
     }
     // 104 halfway between 100 and 108 on the axis, 161 right of 157.
@@ -353,6 +355,7 @@ TEST(SpectrumTrapezoidChartTest, AxisHighlightsFixed24ChannelsAndTheSelected5GHz
         {149, {"1", "6", "11", "149"}},
         {104, {"1", "6", "11", "104"}},  // a channel missing from the list, at its own place
         {161, {"1", "6", "11", "161"}},
+        {177, {"1", "6", "11", "177"}},
     };
     for (const Case& c : cases) {
         const ChartScene scene = spectrumTrapezoidScene(l, {}, c.selectedChannel);
@@ -386,6 +389,11 @@ TEST(SpectrumTrapezoidChartTest, AxisHighlightsFixed24ChannelsAndTheSelected5GHz
     EXPECT_TRUE(textsNamed(off, "108").empty());
     EXPECT_EQ(textsNamed(off, "116").size(), 1u);
     EXPECT_EQ(countOf<ChartLine>(off), countOf<ChartLine>(scene) + 1);
+
+    // 177 half a step past 173, not over it.
+    const ChartScene last = spectrumTrapezoidScene(l, {}, 177);
+    ASSERT_EQ(textsNamed(last, "177").size(), 1u);
+    EXPECT_NEAR(textsNamed(last, "177")[0]->center.x, channel5AxisX(l, 17.5), kTolerance);
 }
 
 // The labels of a row, left to right, as the chart draws them (nominal metrics).

@@ -553,6 +553,7 @@ TEST_F(Spectrum6GHzViewTest, TheBandsEndChannelsAreDrawnWholeAtTheirPlace) {
         EXPECT_NEAR(last, band.x(c.high), 3) << c.name;
     }
     vm.setSearchText("");
+    vm.setSelectedAPId("02:00:00:00:02:33");
     QCoreApplication::processEvents();
     testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz-band-ends"));
 }
