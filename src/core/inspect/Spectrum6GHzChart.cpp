@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/base/NumberText.hpp"
+#include "core/inspect/ChannelBlock.hpp"
 #include "core/inspect/SignalScale.hpp"
 #include "core/inspect/SpectrumTrapezoidChart.hpp"
 
@@ -31,19 +32,28 @@ double channel6X(const Spectrum6GHzLayout& layout, double position) {
     return layout.leftMargin + layout.plotWidth * position / kLastPosition6;
 }
 
-double channel6Position(int channel) { return channelListPosition(kSpectrumChannels6, channel); }
+double channel6Position(int channel) {
+    // 233, the band's last channel, lies half a step past 229, the axis's last.
+    return channelAxisPosition(kSpectrumChannels6, std::clamp(channel, kSpectrumChannels6.front(), 233));
+}
 
 BandFrame bandFrame6(const Spectrum6GHzLayout& layout) {
-    return {kSpectrumChannels6,
-            layout.leftMargin,
-            layout.plotWidth,
-            layout.leftMargin,
-            layout.leftMargin + layout.plotWidth,
-            0.85,
-            std::max(layout.plotWidth * 0.35, 40.0),
-            layout.topMargin,
-            layout.baseline,
-            true};
+    BandFrame frame{kSpectrumChannels6,
+                    layout.leftMargin,
+                    layout.plotWidth,
+                    layout.leftMargin,
+                    layout.leftMargin + layout.plotWidth,
+                    0.85,
+                    std::max(layout.plotWidth * 0.35, 40.0),
+                    layout.topMargin,
+                    layout.baseline,
+                    true};
+    // Channels 1 and 229 stand on the plot's edges, so the blocks of 1, 229 and
+    // 233 reach past them into the margins; the shapes stay on the pane.
+    frame.reachLeft = std::clamp(frame.x(primaryChannelBlock(1).low) - 3, 0.0, frame.left);
+    frame.reachRight =
+        std::clamp(frame.x(primaryChannelBlock(233).high) + 3, frame.right, std::max(layout.w, frame.right));
+    return frame;
 }
 
 TrapezoidGeometry trapezoid6(const Spectrum6GHzLayout& layout, int channel, ChannelWidth width, int signal,
@@ -108,7 +118,9 @@ ChartScene spectrum6GHzContent(const Spectrum6GHzLayout& layout, const std::vect
     // The selected channel in the band's own colour, like the 5 GHz axis's.
     if (selectedChannel6) {
         const int c = *selectedChannel6;
-        placeSelectedChannel(axis, selectedAxisChannel(c, channel6X(layout, channel6Position(c)), NamedColor::purple));
+        // Its pill stays on the pane.
+        const double x = std::min(channel6X(layout, channel6Position(c)), layout.w - 13);
+        placeSelectedChannel(axis, selectedAxisChannel(c, x, NamedColor::purple));
     }
     appendChannelAxis(scene, axis, layout.baseline, layout.labelRow, metrics);
 

@@ -47,7 +47,7 @@ struct Spectrum6GHzLayout {
 Spectrum6GHzLayout spectrum6GHzLayout(double w, double h);
 
 // x of a (fractional) list position; channel6Position places an unlisted
-// channel between its listed neighbours.
+// channel between its listed neighbours, and 233 past 229.
 double channel6X(const Spectrum6GHzLayout& layout, double position);
 double channel6Position(int channel);
 // The preferred scanning channels: 5, 21, 37 … 229 (channel number mod 16 is 5).

@@ -75,7 +75,9 @@ void xAxisChannels(ChartScene& scene, const SpectrumTrapezoidLayout& layout, std
     }
     if (selectedChannel5) {
         const int c = *selectedChannel5;
-        placeSelectedChannel(axis5, selectedAxisChannel(c, channel5AxisX(layout, channel5Position(c)), NamedColor::cyan));
+        // Its pill stays on the pane.
+        const double x = std::min(channel5AxisX(layout, channel5Position(c)), layout.w - 13);
+        placeSelectedChannel(axis5, selectedAxisChannel(c, x, NamedColor::cyan));
     }
     appendChannelAxis(scene, axis5, layout.baseline, layout.labelRow, metrics);
 }
@@ -155,7 +157,10 @@ double channel5AxisX(const SpectrumTrapezoidLayout& layout, double position) {
     return (layout.splitX + 20) + layout.axisSpan5 * position / kLastPosition5;
 }
 
-double channel5Position(int channel) { return channelListPosition(kSpectrumChannels5, channel); }
+double channel5Position(int channel) {
+    // 177, the band's last channel, lies half a step past 173, the axis's last.
+    return channelAxisPosition(kSpectrumChannels5, std::clamp(channel, kSpectrumChannels5.front(), 177));
+}
 
 NamedColor spectrumDbmLabelColor(int dBm) {
     if (dBm >= -50) return NamedColor::green;
@@ -188,16 +193,20 @@ BandFrame bandFrame24(const SpectrumTrapezoidLayout& layout) {
 
 BandFrame bandFrame5(const SpectrumTrapezoidLayout& layout) {
     // From the split line to the pane's right margin, mapped like the axis.
-    return {kSpectrumChannels5,
-            layout.splitX + 20,
-            layout.axisSpan5,
-            layout.splitX,
-            layout.w - 34,
-            0.85,
-            std::max(layout.trapezoidSpan5 * 0.35, 40.0),
-            layout.topMargin,
-            layout.baseline,
-            true};
+    BandFrame frame{kSpectrumChannels5,
+                    layout.splitX + 20,
+                    layout.axisSpan5,
+                    layout.splitX,
+                    layout.w - 34,
+                    0.85,
+                    std::max(layout.trapezoidSpan5 * 0.35, 40.0),
+                    layout.topMargin,
+                    layout.baseline,
+                    true};
+    // The band's last channel, 177, lies past 173, the axis's last; the shapes stay on the pane.
+    frame.reachRight =
+        std::clamp(frame.x(primaryChannelBlock(177).high) + 3, frame.right, std::max(layout.w, frame.right));
+    return frame;
 }
 
 TrapezoidGeometry bandTrapezoid(const BandFrame& frame, ChannelBlock block, int primaryChannel, double peak) {
@@ -205,23 +214,23 @@ TrapezoidGeometry bandTrapezoid(const BandFrame& frame, ChannelBlock block, int 
     const double lowX = frame.x(block.low);
     const double highX = frame.x(block.high);
     const double centerX = frame.x(block.center());
-    const double outer = frame.left + 1;
-    const double inner = frame.left + 3;
-    g.centerX = within(centerX, outer, frame.right - 1);
+    const double outer = frame.reachLeft + 1;
+    const double inner = frame.reachLeft + 3;
+    g.centerX = within(centerX, outer, frame.reachRight - 1);
     g.peak = std::min(peak, frame.baseline);
-    g.leftFoot = within(lowX, outer, frame.right - 1);
-    g.leftShoulder = within(centerX - frame.shoulderShare * (centerX - lowX), inner, frame.right - 3);
-    g.rightShoulder = within(centerX + frame.shoulderShare * (highX - centerX), inner, frame.right - 3);
-    g.rightFoot = within(highX, outer, frame.right - 1);
+    g.leftFoot = within(lowX, outer, frame.reachRight - 1);
+    g.leftShoulder = within(centerX - frame.shoulderShare * (centerX - lowX), inner, frame.reachRight - 3);
+    g.rightShoulder = within(centerX + frame.shoulderShare * (highX - centerX), inner, frame.reachRight - 3);
+    g.rightFoot = within(highX, outer, frame.reachRight - 1);
     g.label = {g.centerX, std::max(g.peak - 10, frame.topMargin + kLabelTopClamp)};
     g.labelMaxWidth = frame.labelMaxWidth;
-    g.labelLeft = outer;
+    g.labelLeft = frame.left + 1;
     g.labelRight = frame.right - 1;
     const ChannelBlock primary = primaryChannelBlock(primaryChannel);
     if (frame.slotBars && block.high - block.low > primary.high - primary.low) {
         const double bw = 0.8 * (frame.x(primary.high) - frame.x(primary.low));
-        const double bx = std::max(frame.left + bw / 2 + 2,
-                                   std::min(frame.x(primaryChannel), frame.right - bw / 2 - 2));
+        const double bx = std::max(frame.reachLeft + bw / 2 + 2,
+                                   std::min(frame.x(primaryChannel), frame.reachRight - bw / 2 - 2));
         const double height = frame.baseline - g.peak;
         if (height > 0) g.slotBar = SlotBar{{bx, g.peak + height / 2}, bw, height};
     }

@@ -60,7 +60,7 @@ double channelListPosition(std::span<const int> channels, int channel);
 double channelAxisPosition(std::span<const int> channels, double channel);
 
 // Axis positions. A 2.4 GHz channel is clamped to 1 … 14; a 5 GHz channel is
-// placed by its (fractional) list position.
+// placed by its (fractional) list position, 177 past 173, the list's last.
 double channel24X(const SpectrumTrapezoidLayout& layout, int channel);
 double channel5AxisX(const SpectrumTrapezoidLayout& layout, double position);
 double channel5Position(int channel);
@@ -95,8 +95,11 @@ struct TrapezoidGeometry {
 };
 
 // One band of a chart: how its axis maps channel numbers to x, its edges
-// (feet and shoulders stay 1 and 3 inside them, names 1 inside), the
-// shoulders' share of the half-width, and where the shapes stand.
+// (names stay 1 inside them), the shoulders' share of the half-width, and
+// where the shapes stand. Feet and shoulders stay 1 and 3 inside the reach,
+// which lies past the edges where the band's outermost channel blocks lie
+// past the axis's end channels (5 GHz 177, 6 GHz 1 and 233), so those
+// networks are drawn whole at their place rather than squeezed at the edge.
 struct BandFrame {
     std::span<const int> channels;  // the axis's listed channels, ascending
     double firstX = 0;              // x of the first listed channel
@@ -108,6 +111,8 @@ struct BandFrame {
     double topMargin = 0;
     double baseline = 0;
     bool slotBars = true;  // whether a wide network marks its primary channel
+    double reachLeft = left;
+    double reachRight = right;
 
     double x(double channel) const;
 };

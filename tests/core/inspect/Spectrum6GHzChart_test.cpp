@@ -161,10 +161,12 @@ TEST(Spectrum6GHzChartTest, AccessPointsSpanTheirChannelBlocksOnThisAxis) {
         {"9 at 20 MHz, between 5 and 13", 9, ChannelWidth::twenty, x(1.25), x(1.5), x(1.75), false},
         {"33 at 40 MHz, 33-37", 33, ChannelWidth::forty, x(4.25), x(4.75), x(5.25), true},
         {"69 at 320 MHz, 65-125", 69, ChannelWidth::threeTwenty, x(8.25), x(12.25), x(16.25), true},
-        // At the plot's edges the shapes are clamped.
-        {"5 at 320 MHz, 1-61", 5, ChannelWidth::threeTwenty, 35, x(4.25), x(8.25), true},
-        {"229 at 320 MHz, 225-229", 229, ChannelWidth::threeTwenty, x(28.25), x(28.75), 965, true},
-        {"233, past the axis", 233, ChannelWidth::twenty, 965, 965, 965, false},
+        // Channels 1 and 229 stand on the plot's edges: the blocks at the band's
+        // ends reach into the margins, whole and at their place.
+        {"5 at 320 MHz, 1-61", 5, ChannelWidth::threeTwenty, x(-0.5), x(4.25), x(8.25), true},
+        {"1 at 20 MHz", 1, ChannelWidth::twenty, x(-0.5), x(0), x(0.5), false},
+        {"229 at 320 MHz, 225-229", 229, ChannelWidth::threeTwenty, x(28.25), x(28.75), x(29.25), true},
+        {"233, past the axis's last channel", 233, ChannelWidth::twenty, x(29.25), x(29.5), x(29.75), false},
     };
     for (const Case& c : cases) {
         const TrapezoidGeometry g = trapezoid6(l, c.channel, c.width, -50);
@@ -176,6 +178,19 @@ TEST(Spectrum6GHzChartTest, AccessPointsSpanTheirChannelBlocksOnThisAxis) {
         EXPECT_NEAR(g.labelLeft, 35, kTolerance) << c.name;
         EXPECT_NEAR(g.labelRight, 965, kTolerance) << c.name;
         EXPECT_EQ(g.slotBar.has_value(), c.bar) << c.name;
+    }
+    // Where the last block would reach past the pane's edge, it stops 1 inside it.
+    EXPECT_NEAR(trapezoid6(spectrum6GHzLayout(1500, 300), 233, ChannelWidth::twenty, -50).rightFoot, 1499, kTolerance);
+    // The names of the end blocks stay over the plot, off the dBm scales.
+    auto ends = spectrum6Shapes(l,
+                                {sixGHz("low", 1, ChannelWidth::twenty, -50),
+                                 sixGHz("high", 233, ChannelWidth::twenty, -70)},
+                                std::nullopt);
+    placeNameLabels(ends, ChartMetrics{});
+    for (const SpectrumAccessPointShape& shape : ends) {
+        ASSERT_TRUE(shape.nameBox) << shape.bssid;
+        EXPECT_GE(shape.nameBox->left, 35 - kTolerance) << shape.bssid;
+        EXPECT_LE(shape.nameBox->right, 965 + kTolerance) << shape.bssid;
     }
 
     // Only 6 GHz access points are drawn, in list order; a click finds the topmost.
@@ -208,7 +223,8 @@ TEST(Spectrum6GHzChartTest, TheSelectedChannelIsHighlightedAtItsPlace) {
         int channel;
         double x;
     };
-    for (const Case& c : {Case{37, 34 + 5 * step}, Case{33, 34 + 4.5 * step}}) {
+    // 233, the band's last channel, half a step past 229; on a wide pane its pill stays on it.
+    for (const Case& c : {Case{37, 34 + 5 * step}, Case{33, 34 + 4.5 * step}, Case{233, 966 + step / 2}}) {
         const ChartScene scene = spectrum6GHzScene(l, {}, c.channel, false);
         const ChartText* label = textNamed(scene, std::to_string(c.channel));
         ASSERT_NE(label, nullptr) << c.channel;
@@ -222,6 +238,8 @@ TEST(Spectrum6GHzChartTest, TheSelectedChannelIsHighlightedAtItsPlace) {
         }
         EXPECT_TRUE(pill) << c.channel;
     }
+    const Spectrum6GHzLayout wide = spectrum6GHzLayout(2000, 300);
+    EXPECT_NEAR(textNamed(spectrum6GHzScene(wide, {}, 233, false), "233")->center.x, 1987, kTolerance);
     // Without a selection in the band the axis has no pill.
     for (const ChartElement& e : spectrum6GHzScene(l, {}, std::nullopt, false)) {
         const auto* rect = std::get_if<ChartRect>(&e);

@@ -86,10 +86,12 @@ TEST(SpectrumTrapezoidLayoutTest, ChannelPositionsOnBothAxes) {
         double position;
     };
     // Channels missing from the list sit between their listed neighbours by
-    // number; beyond the ends of the list they take the end's place.
+    // number; 177, the band's last, half a step past 173; beyond the band
+    // they take its ends' places.
     for (const Case5& c : {Case5{36, 0}, Case5{40, 1}, Case5{64, 7}, Case5{100, 8}, Case5{173, 17}, Case5{104, 8.5},
                            Case5{112, 9.5}, Case5{144, 13 + 4.0 / 9}, Case5{153, 14.5}, Case5{161, 15.5},
-                           Case5{169, 16.5}, Case5{177, 17}, Case5{32, 0}, Case5{0, 0}, Case5{68, 7 + 4.0 / 36}}) {
+                           Case5{169, 16.5}, Case5{177, 17.5}, Case5{181, 17.5}, Case5{32, 0}, Case5{0, 0},
+                           Case5{68, 7 + 4.0 / 36}}) {
         EXPECT_NEAR(channel5Position(c.channel), c.position, 1e-9) << c.channel;
     }
     // 104 halfway between 100 and 108 on the axis, 161 right of 157.
@@ -172,15 +174,19 @@ TEST(SpectrumTrapezoidGeometryTest, BandEdgesClampTheShapeAndSlotBarsMarkTheWide
         double leftFoot, leftShoulder, rightShoulder, rightFoot;
     };
     // Feet and shoulders stop 1 and 3 short of the band's edges, so the shape
-    // turns asymmetric rather than crossing the split line or the margins.
+    // turns asymmetric rather than crossing the split line or the left margin.
+    // 5 GHz blocks that reach 177, past the axis's last channel, stand whole in
+    // the right margin: clamped there, 149-177 would seem to end at 173.
     const Case cases[] = {
         {"2.4 ch1", trapezoid24(l, 1, ChannelWidth::twenty, -50), 35, 37, 76.98, 91.11},
         {"2.4 ch14", trapezoid24(l, 14, ChannelWidth::twenty, -50), 303.09, 317.22, 357.2, 359.2},
         {"2.4 ch13 40 MHz", trapezoid24(l, 13, ChannelWidth::forty, -50), 44 + l.channelSpan24 * 6 / 13,
          44 + l.channelSpan24 * (10 - 0.7 * 4) / 13, 44 + l.channelSpan24 * (10 + 0.7 * 4) / 13, 359.2},
-        {"5 ch173 160 MHz", trapezoid5(l, 173, ChannelWidth::oneSixty, -50), channel5AxisX(l, 13 + 7.0 / 9),
-         channel5AxisX(l, 13 + 7.0 / 9) + 0.15 * (channel5AxisX(l, 15.75) - channel5AxisX(l, 13 + 7.0 / 9)), 963,
-         965},
+        {"5 ch173 160 MHz, 149-177", trapezoid5(l, 173, ChannelWidth::oneSixty, -50), channel5AxisX(l, 13 + 7.0 / 9),
+         channel5AxisX(l, 13 + 7.0 / 9) + 0.15 * (channel5AxisX(l, 15.75) - channel5AxisX(l, 13 + 7.0 / 9)),
+         channel5AxisX(l, 15.75 + 0.85 * 2), channel5AxisX(l, 17.75)},
+        {"5 ch177 20 MHz", trapezoid5(l, 177, ChannelWidth::twenty, -50), channel5AxisX(l, 17.25),
+         channel5AxisX(l, 17.5 - 0.85 * 0.25), channel5AxisX(l, 17.5 + 0.85 * 0.25), channel5AxisX(l, 17.75)},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.g.leftFoot, c.leftFoot, kTolerance) << c.name;
@@ -349,6 +355,7 @@ TEST(SpectrumTrapezoidChartTest, AxisHighlightsFixed24ChannelsAndTheSelected5GHz
         {149, {"1", "6", "11", "149"}},
         {104, {"1", "6", "11", "104"}},  // a channel missing from the list, at its own place
         {161, {"1", "6", "11", "161"}},
+        {177, {"1", "6", "11", "177"}},
     };
     for (const Case& c : cases) {
         const ChartScene scene = spectrumTrapezoidScene(l, {}, c.selectedChannel);
@@ -382,6 +389,11 @@ TEST(SpectrumTrapezoidChartTest, AxisHighlightsFixed24ChannelsAndTheSelected5GHz
     EXPECT_TRUE(textsNamed(off, "108").empty());
     EXPECT_EQ(textsNamed(off, "116").size(), 1u);
     EXPECT_EQ(countOf<ChartLine>(off), countOf<ChartLine>(scene) + 1);
+
+    // 177 half a step past 173, not over it.
+    const ChartScene last = spectrumTrapezoidScene(l, {}, 177);
+    ASSERT_EQ(textsNamed(last, "177").size(), 1u);
+    EXPECT_NEAR(textsNamed(last, "177")[0]->center.x, channel5AxisX(l, 17.5), kTolerance);
 }
 
 // The labels of a row, left to right, as the chart draws them (nominal metrics).

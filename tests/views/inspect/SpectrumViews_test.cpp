@@ -534,6 +534,30 @@ TEST_F(Spectrum6GHzViewTest, TheDemo6GHzNetworksAreDrawnAndSelectableByAClick) {
     testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz-160mhz"));
 }
 
+TEST_F(Spectrum6GHzViewTest, TheBandsEndChannelsAreDrawnWholeAtTheirPlace) {
+    // Channel 1 stands on the plot's left edge and 229 on its right; 233 lies past it.
+    showLiveScan({liveNetwork("Low-1", "02:00:00:00:00:01", {1, 3, 1}, -50),
+                  liveNetwork("High-233", "02:00:00:00:02:33", {233, 3, 1}, -60)});
+    const Spectrum6GHzLayout l = spectrum6GHzLayout(chart.width(), chart.height());
+    const BandFrame band = bandFrame6(l);
+    vm.setSearchText("none of them");
+    const QImage frame = picture();
+    struct Case {
+        const char* name;
+        double low, high;
+    };
+    for (const Case& c : {Case{"Low-1", -1, 3}, Case{"High-233", 231, 235}}) {
+        vm.setSearchText(c.name);
+        const auto [first, last] = differingColumns(frame, picture(), static_cast<int>(l.baseline) - 2);
+        EXPECT_NEAR(first, band.x(c.low), 3) << c.name;
+        EXPECT_NEAR(last, band.x(c.high), 3) << c.name;
+    }
+    vm.setSearchText("");
+    vm.setSelectedAPId("02:00:00:00:02:33");
+    QCoreApplication::processEvents();
+    testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz-band-ends"));
+}
+
 // Qt keeps font engines per thread and frees them when the thread ends, and Qt's
 // pool ends a thread left idle. Glyph runs the charts keep across paints must
 // not belong to such a thread: after the pool's threads are gone, a resize and
