@@ -95,6 +95,7 @@ SettingsPreferenceStore::SettingsPreferenceStore(const QString& path)
     if (!text) return;
     usesFile_ = true;
     if (text->empty()) return;
+    lastSoundText_ = *text;
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() == QSettings::FormatError) {
         usesFile_ = setAsideBefore(path_, "not an INI text", Moment::start).has_value();
@@ -173,14 +174,20 @@ bool SettingsPreferenceStore::sync() {
     if (!usesFile_) return false;
     if (!pending_) return true;
     // The file may have been changed, replaced or broken since it was last looked at.
-    const std::optional<std::string> base = currentText(path_, Moment::write);
+    std::error_code ignored;
+    const bool hadFile = std::filesystem::exists(path_, ignored);
+    std::optional<std::string> base = currentText(path_, Moment::write);
     if (!base) {
         usesFile_ = false;
         return false;
     }
+    // Broken since and kept aside whole: the fresh file keeps what the file held when it was last
+    // sound, so the choices of earlier sessions are not reset by a slip of the hand.
+    if (base->empty() && hadFile && !std::filesystem::exists(path_, ignored)) keptAside_ = true;
+    if (base->empty() && keptAside_) base = lastSoundText_;
     const std::string text = preferencesFileTextWith(*base, set_);
-    std::error_code ignored;
     if (text == *base && std::filesystem::exists(path_, ignored)) {
+        lastSoundText_ = std::move(*base);
         pending_ = false;
         return true;
     }
@@ -191,6 +198,8 @@ bool SettingsPreferenceStore::sync() {
                         "): it stays as it was; this session goes on with its settings in memory");
         return false;
     }
+    lastSoundText_ = text;
+    keptAside_ = false;
     pending_ = false;
     return true;
 }

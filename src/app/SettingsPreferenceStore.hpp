@@ -66,6 +66,10 @@ private:
     // What the file held at the start, and what this session set since.
     std::map<std::string, QVariant, std::less<>> stored_;
     PreferenceFileValues set_;
+    // The file's text as last read whole or written: a file broken by hand
+    // since is kept aside, and the fresh one starts from this.
+    std::string lastSoundText_;
+    bool keptAside_ = false;
     // Receives the queued writes; gone with the store, so a late one never runs.
     std::unique_ptr<QObject> writer_;
 };

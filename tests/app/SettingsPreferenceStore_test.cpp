@@ -232,7 +232,8 @@ TEST_F(SettingsPreferenceStoreTest, TheFileIsLookedAtAgainBeforeEachWrite) {
         EXPECT_EQ(testing::TempFolder::read(file_), "[General]\norvanescope.pref.band=5 GHz\nhand.made=kept\n"
                                                     "orvanescope.pref.orgMode=Organize Networks By Vendor\n");
     }
-    {  // Broken by hand: kept aside whole, with the key the program never writes, before a fresh file.
+    {  // Broken by hand: kept aside whole, with the key the program never writes, before a fresh file
+       // that starts from the file as it last stood whole, so earlier choices are not reset.
         SettingsPreferenceStore store(q(file_));
         const std::string broken = "[General]\nhand.made=\"left open\norvanescope.pref.band=5 GHz\n";
         folder_.write(file_.filename(), broken);
@@ -246,7 +247,8 @@ TEST_F(SettingsPreferenceStoreTest, TheFileIsLookedAtAgainBeforeEachWrite) {
         const std::vector<fs::path> files = filesIn(folder_.path());
         ASSERT_EQ(files.size(), 2u);
         EXPECT_EQ(testing::TempFolder::read(files[1]), broken);
-        EXPECT_EQ(testing::TempFolder::read(file_), "[General]\norvanescope.pref.band=6 GHz\n");
+        EXPECT_EQ(testing::TempFolder::read(file_), "[General]\norvanescope.pref.band=6 GHz\nhand.made=kept\n"
+                                                    "orvanescope.pref.orgMode=Organize Networks By Vendor\n");
         fs::remove(files[1]);
     }
     {  // Turned into a FIFO: never opened, left as it is, and the session goes on in memory.
