@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/wifi/ElementWalk.hpp"
+
 namespace orvanescope {
 
 namespace {
@@ -13,18 +15,13 @@ constexpr std::uint8_t kEHTOperation = 106;  // extension element ID
 // The payload of the first element with this ID (and extension ID), without the extension ID byte.
 std::optional<std::span<const std::uint8_t>> firstPayload(std::span<const std::uint8_t> bytes, std::uint8_t id,
                                                           std::optional<std::uint8_t> extension = std::nullopt) {
-    std::size_t at = 0;
-    while (at + 2 <= bytes.size()) {
-        const std::uint8_t elementID = bytes[at];
-        const std::size_t length = bytes[at + 1];
-        if (at + 2 + length > bytes.size()) break;
-        std::span<const std::uint8_t> payload = bytes.subspan(at + 2, length);
-        at += 2 + length;
-        if (elementID != id) continue;
-        if (!extension) return payload;
-        if (!payload.empty() && payload[0] == *extension) return payload.subspan(1);
-    }
-    return std::nullopt;
+    std::optional<std::span<const std::uint8_t>> found;
+    walkElements(bytes, [&](std::uint8_t elementID, std::span<const std::uint8_t> payload) {
+        if (found || elementID != id) return;
+        if (!extension) found = payload;
+        else if (!payload.empty() && payload[0] == *extension) found = payload.subspan(1);
+    });
+    return found;
 }
 
 std::optional<std::uint8_t> secondaryChannelCenter(std::span<const std::uint8_t> bytes, int primaryChannel) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/base/Utf8.hpp"
+#include "core/wifi/ElementWalk.hpp"
 #include "core/wifi/OUIRegistry.hpp"
 
 // Text contract. Other code reads these texts back, so keep the wording:
@@ -414,19 +415,6 @@ void decodeElement(std::uint8_t id, Payload payload, InformationElement& element
     } else {
         if (!row.printsTitle) element.title = ElementText::fixed(row.title);
         row.print(row, payload, element);
-    }
-}
-
-// Calls visit(id, payload) for every complete element, in byte order.
-template <typename Visitor>
-void walkElements(std::span<const std::uint8_t> bytes, Visitor visit) {
-    std::size_t offset = 0;
-    while (bytes.size() - offset >= 2) {
-        const std::uint8_t id = bytes[offset];
-        const std::size_t length = bytes[offset + 1];
-        if (length > bytes.size() - offset - 2) return;
-        visit(id, bytes.subspan(offset + 2, length));
-        offset += 2 + length;
     }
 }
 
