@@ -91,21 +91,19 @@ TableColumnLayout TableColumnLayout::fitted(double offeredWidth, std::string pre
     return layout;
 }
 
-double TableColumnLayout::minimumWidth() const {
+double TableColumnLayout::fixedWidth() const {
     return kLeadWidth + bssidWidth + annotationsWidth + signalWidth + channelWidth + channelWidthWidth + bandWidth +
-           countryCodeWidth + generationWidth + snrWidth + maxRateWidth + bssLoadWidth + stationsWidth + beaconWidth +
-           150 + 95 + 100 + 110;
+           countryCodeWidth + generationWidth + snrWidth + maxRateWidth + bssLoadWidth + stationsWidth + beaconWidth;
 }
+
+double TableColumnLayout::minimumWidth() const { return fixedWidth() + 150 + 95 + 100 + 110; }
 
 void TableColumnLayout::shareExtra(double extra) {
     nameWidth = 150 + 0.40 * extra;
     vendorWidth = 95 + 0.20 * extra;
     modeWidth = 100 + 0.25 * extra;
     securityWidth = 110 + 0.15 * extra;
-    const double fixedPart = kLeadWidth + bssidWidth + annotationsWidth + signalWidth + channelWidth +
-                             channelWidthWidth + bandWidth + countryCodeWidth + generationWidth + snrWidth +
-                             maxRateWidth + bssLoadWidth + stationsWidth + beaconWidth;
-    totalWidth = fixedPart + nameWidth + vendorWidth + modeWidth + securityWidth;
+    totalWidth = fixedWidth() + nameWidth + vendorWidth + modeWidth + securityWidth;
 }
 
 bool TableColumnLayout::isShown(TableColumn column) const {

@@ -110,6 +110,8 @@ struct TableColumnLayout {
     double minimumWidth() const;
 
 private:
+    // The lead with every fixed and shown optional column.
+    double fixedWidth() const;
     // Gives `extra` to the four flexible columns in their shares and sums the total.
     void shareExtra(double extra);
 };

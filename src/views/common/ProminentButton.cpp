@@ -32,12 +32,6 @@ QColor blended(const QColor& over, const QColor& under, double opacity) {
 
 ProminentButton::ProminentButton(QWidget* parent) : QPushButton(parent) { syncTextColor(); }
 
-QColor ProminentButton::textColor() const {
-    const QColor text = palette().color(QPalette::Active, QPalette::HighlightedText);
-    if (isEnabled()) return text;
-    return blended(text, fillColor(), kDisabledTextOpacity);
-}
-
 QColor ProminentButton::fillColor() const {
     const QColor accent = palette().color(QPalette::Active, QPalette::Highlight);
     const QColor text = palette().color(QPalette::Active, QPalette::HighlightedText);

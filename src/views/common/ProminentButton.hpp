@@ -19,9 +19,8 @@ public:
 
     explicit ProminentButton(QWidget* parent = nullptr);
 
-    // The colours of the current palette and state, pressed or not.
+    // The fill of the current palette and state, pressed or not.
     QColor fillColor() const;
-    QColor textColor() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
