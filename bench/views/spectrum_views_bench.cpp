@@ -33,14 +33,23 @@ void BM_PaintSpectrum6(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintSpectrum6)->Unit(benchmark::kMillisecond);
 
+// The names one placement of the 2.4 / 5 GHz chart leaves for the next.
+NameLabelMemory lastNames(const std::vector<WiFiAccessPoint>& list, const std::optional<std::string>& selected) {
+    const SpectrumTrapezoidLayout layout = spectrumTrapezoidLayout(kWidth, kHeight);
+    auto shapes = rfTrapezoids(layout, list, selected);
+    return placeNameLabels(shapes, qtChartMetrics(), nameScale(layout));
+}
+
 // What one paint of the 2.4 / 5 GHz chart asks of the geometry (names placed), without drawing.
 void BM_Spectrum245Scene(benchmark::State& state) {
     const auto& list = bed().vm.filteredAccessPoints();
     const auto selected = bed().vm.selectedAPId();
+    // As from scan to scan: the names placed after those of the last change.
+    const NameLabelMemory before = lastNames(list, selected);
     for (auto _ : state) {
         const SpectrumTrapezoidLayout layout = spectrumTrapezoidLayout(kWidth, kHeight);
         auto shapes = rfTrapezoids(layout, list, selected);
-        placeNameLabels(shapes, qtChartMetrics());
+        benchmark::DoNotOptimize(placeNameLabels(shapes, qtChartMetrics(), nameScale(layout), before));
         benchmark::DoNotOptimize(spectrumTrapezoidScene(layout, shapes, 36, qtChartMetrics()));
     }
 }
@@ -53,7 +62,7 @@ void BM_Spectrum245HitTest(benchmark::State& state) {
     for (auto _ : state) {
         const SpectrumTrapezoidLayout layout = spectrumTrapezoidLayout(kWidth, kHeight);
         auto shapes = rfTrapezoids(layout, list, selected);
-        placeNameLabels(shapes, qtChartMetrics());
+        placeNameLabels(shapes, qtChartMetrics(), nameScale(layout));
         benchmark::DoNotOptimize(spectrumHitTest(shapes, layout.baseline, {kWidth / 2.0, 10}));
     }
 }

@@ -39,7 +39,8 @@ ChannelBlock blockFrom(long long first, long long span) {
 
 ChannelBlock block24(int channel, ChannelWidth width) {
     const int primary = std::clamp(channel, 1, 14);
-    if (width == ChannelWidth::twenty || primary == 14) return primaryChannelBlock(primary);
+    if (primary == 14) return {kChannel14Place - kHalfChannel, kChannel14Place + kHalfChannel};
+    if (width == ChannelWidth::twenty) return primaryChannelBlock(primary);
     const int secondary = primary <= 7 ? primary + 4 : primary - 4;
     return {std::min(primary, secondary) - kHalfChannel, std::max(primary, secondary) + kHalfChannel};
 }

@@ -49,13 +49,16 @@ struct ChartLine {
 };
 
 // A filled rectangle given by its centre; rounded with continuous corners when
-// `cornerRadius` is above 0.
+// `cornerRadius` is above 0. One that `replaces` takes the place of what lies
+// beneath instead of being blended over it: a plate of the chart's background
+// that a label stands on over the shapes.
 struct ChartRect {
     ChartPoint center;
     double width = 0;
     double height = 0;
     ChartPaint fill;
     double cornerRadius = 0;
+    bool replaces = false;
 };
 
 // A closed path, filled and then stroked with miter joins.

@@ -38,7 +38,7 @@ double channel6Position(int channel) {
 }
 
 BandFrame bandFrame6(const Spectrum6GHzLayout& layout) {
-    BandFrame frame{kSpectrumChannels6,
+    BandFrame frame{kSpectrumPlaces6,
                     layout.leftMargin,
                     layout.plotWidth,
                     layout.leftMargin,
@@ -49,10 +49,8 @@ BandFrame bandFrame6(const Spectrum6GHzLayout& layout) {
                     layout.baseline,
                     true};
     // Channels 1 and 229 stand on the plot's edges, so the blocks of 1, 229 and
-    // 233 reach past them into the margins; the shapes stay on the pane.
-    frame.reachLeft = std::clamp(frame.x(primaryChannelBlock(1).low) - 3, 0.0, frame.left);
-    frame.reachRight =
-        std::clamp(frame.x(primaryChannelBlock(233).high) + 3, frame.right, std::max(layout.w, frame.right));
+    // 233 reach past them into the margins.
+    setBandReach(frame, primaryChannelBlock(1).low, primaryChannelBlock(233).high, 0, layout.w);
     return frame;
 }
 
@@ -74,6 +72,8 @@ std::vector<SpectrumAccessPointShape> spectrum6Shapes(const Spectrum6GHzLayout& 
     return shapes;
 }
 
+NameScale nameScale(const Spectrum6GHzLayout& layout) { return {layout.topMargin, layout.plotHeight / 80}; }
+
 bool isPreferredScanningChannel(int channel) { return channel % 16 == 5; }
 
 bool showsSpectrum6EmptyState(const std::vector<WiFiAccessPoint>& filteredAccessPoints) {
@@ -94,7 +94,7 @@ ChartScene spectrum6GHzFrame(const Spectrum6GHzLayout& layout, const ChartMetric
                      {"UNII-8", NamedColor::red, 0.15 * pw}},
                     8, {layout.plotCenterX, 12}, metrics);
 
-    yAxisGrid(scene, layout.plotWidth, layout.plotHeight, layout.leftMargin, layout.rightMargin, layout.topMargin);
+    yAxisGrid(scene, layout.plotWidth, layout.plotHeight, layout.leftMargin, layout.topMargin);
 
     scene.emplace_back(ChartText{kSpectrum6Title, {layout.plotCenterX, 46}, {14, FontWeight::bold, false},
                                  Tint{NamedColor::purple, 0.38}, {}});
@@ -125,6 +125,8 @@ ChartScene spectrum6GHzContent(const Spectrum6GHzLayout& layout, const std::vect
     appendChannelAxis(scene, axis, layout.baseline, layout.labelRow, metrics);
 
     appendAccessPointShapes(scene, shapes, layout.baseline);
+    appendLevelLabels(scene, layout.plotWidth, layout.plotHeight, layout.leftMargin, layout.rightMargin,
+                      layout.topMargin, metrics);
 
     if (showsEmptyState) {
         constexpr double kSpacing = 6;

@@ -23,6 +23,8 @@ inline constexpr std::array<int, 30> kSpectrumChannels6 = [] {
     return channels;
 }();
 
+inline constexpr std::array<double, 30> kSpectrumPlaces6 = channelPlaces(kSpectrumChannels6);
+
 inline constexpr const char* kSpectrum6Title = "6 GHz (Wi-Fi 6E / 7)";
 inline constexpr const char* kSpectrum6EmptyText = "No 6 GHz Wi-Fi 6E / Wi-Fi 7 Networks in Range";
 inline constexpr const char* kSpectrum6EmptySymbol = "antenna.radiowaves.left.and.right";
@@ -60,6 +62,8 @@ bool showsSpectrum6EmptyState(const std::vector<WiFiAccessPoint>& filteredAccess
 BandFrame bandFrame6(const Spectrum6GHzLayout& layout);
 TrapezoidGeometry trapezoid6(const Spectrum6GHzLayout& layout, int channel, ChannelWidth width, int signal,
                              std::optional<int> announcedCenter = std::nullopt);
+
+NameScale nameScale(const Spectrum6GHzLayout& layout);
 
 // The shapes of the 6 GHz access points, in list order (later ones on top),
 // their names not yet placed.

@@ -14,8 +14,20 @@ namespace {
 constexpr double kLastPosition5 = static_cast<double>(kSpectrumChannels5.size() - 1);
 constexpr double kLabelTopClamp = 6;  // below topMargin, so a label never climbs into the header
 constexpr ChartFont kNameFont{9, FontWeight::semibold, false};
-// The clearance a name not drawn last time needs before it appears.
+constexpr ChartFont kLevelFont{9, FontWeight::medium, true};
+// The background of both charts, over the whole pane.
+const Tint kChartBackground{NamedColor::black, 0.85};
+constexpr double kNameAbovePeak = 10;
+// The clearance a name not drawn last time needs before it appears: points
+// beside the others, and dB above and below them.
 constexpr double kNewLabelClearance = 3;
+constexpr double kNewLabelClearanceDb = 4;
+// How far a name's peak may move and the name keep its level: up to this many
+// dB below it (the peak fell), and above it (the name sinks towards its shape)
+// a dB or a few points, whichever is less.
+constexpr double kHoldAboveDb = 3;
+constexpr double kHoldBelowDb = 1;
+constexpr double kHoldBelowMaxPoints = 3;
 
 // Held between the bounds; the upper wins where they cross (a pane too small for the band).
 double within(double value, double low, double high) { return std::min(std::max(value, low), high); }
@@ -136,10 +148,13 @@ double channelListPosition(std::span<const int> channels, int channel) {
     return index - 1 + static_cast<double>(channel - below) / static_cast<double>(*above - below);
 }
 
-double channelAxisPosition(std::span<const int> channels, double channel) {
+namespace {
+
+template <typename Place>
+double axisPosition(std::span<const Place> channels, double channel) {
     if (channels.size() < 2) return 0;
     const auto above = std::lower_bound(channels.begin(), channels.end(), channel,
-                                        [](int listed, double c) { return static_cast<double>(listed) < c; });
+                                        [](Place listed, double c) { return static_cast<double>(listed) < c; });
     // Beyond the ends, and on the first or last step, the step at that end.
     std::size_t upper = static_cast<std::size_t>(above - channels.begin());
     upper = std::clamp<std::size_t>(upper, 1, channels.size() - 1);
@@ -147,6 +162,11 @@ double channelAxisPosition(std::span<const int> channels, double channel) {
     const auto high = static_cast<double>(channels[upper]);
     return static_cast<double>(upper - 1) + (channel - low) / (high - low);
 }
+
+}  // namespace
+
+double channelAxisPosition(std::span<const int> channels, double channel) { return axisPosition(channels, channel); }
+double channelAxisPosition(std::span<const double> places, double channel) { return axisPosition(places, channel); }
 
 double channel24X(const SpectrumTrapezoidLayout& layout, int channel) {
     const int c = std::clamp(channel, 1, 14);
@@ -173,27 +193,35 @@ std::vector<ChartPoint> TrapezoidGeometry::outline(double baseline) const {
 }
 
 double BandFrame::x(double channel) const {
-    const double last = channels.size() > 1 ? static_cast<double>(channels.size() - 1) : 1;
-    return firstX + spanX * channelAxisPosition(channels, channel) / last;
+    const double last = places.size() > 1 ? static_cast<double>(places.size() - 1) : 1;
+    return firstX + spanX * channelAxisPosition(places, channel) / last;
+}
+
+void setBandReach(BandFrame& frame, double lowest, double highest, double leftLimit, double rightLimit) {
+    frame.reachLeft = std::clamp(frame.x(lowest) - 3, std::min(leftLimit, frame.left), frame.left);
+    frame.reachRight = std::clamp(frame.x(highest) + 3, frame.right, std::max(rightLimit, frame.right));
 }
 
 BandFrame bandFrame24(const SpectrumTrapezoidLayout& layout) {
     // From the left margin to the split line; the axis runs from 44 to splitX − 10.
-    return {kSpectrumChannels24,
-            44,
-            layout.channelSpan24,
-            layout.leftMargin,
-            layout.splitX,
-            0.7,
-            std::max((layout.splitX - 34) * 0.45, 40.0),
-            layout.topMargin,
-            layout.baseline,
-            false};
+    BandFrame frame{kSpectrumPlaces24,
+                    44,
+                    layout.channelSpan24,
+                    layout.leftMargin,
+                    layout.splitX,
+                    0.7,
+                    std::max((layout.splitX - 34) * 0.45, 40.0),
+                    layout.topMargin,
+                    layout.baseline,
+                    false};
+    // Channel 1's block reaches into the left margin; 14's stops at the split line.
+    setBandReach(frame, primaryChannelBlock(1).low, kChannel14Place + 2, 0, frame.right);
+    return frame;
 }
 
 BandFrame bandFrame5(const SpectrumTrapezoidLayout& layout) {
     // From the split line to the pane's right margin, mapped like the axis.
-    BandFrame frame{kSpectrumChannels5,
+    BandFrame frame{kSpectrumPlaces5,
                     layout.splitX + 20,
                     layout.axisSpan5,
                     layout.splitX,
@@ -203,9 +231,9 @@ BandFrame bandFrame5(const SpectrumTrapezoidLayout& layout) {
                     layout.topMargin,
                     layout.baseline,
                     true};
-    // The band's last channel, 177, lies past 173, the axis's last; the shapes stay on the pane.
-    frame.reachRight =
-        std::clamp(frame.x(primaryChannelBlock(177).high) + 3, frame.right, std::max(layout.w, frame.right));
+    // The band's last channel, 177, lies past 173, the axis's last, and reaches
+    // into the right margin; 36's lower edge stops at the split line.
+    setBandReach(frame, primaryChannelBlock(36).low, primaryChannelBlock(177).high, frame.left, layout.w);
     return frame;
 }
 
@@ -222,7 +250,7 @@ TrapezoidGeometry bandTrapezoid(const BandFrame& frame, ChannelBlock block, int 
     g.leftShoulder = within(centerX - frame.shoulderShare * (centerX - lowX), inner, frame.reachRight - 3);
     g.rightShoulder = within(centerX + frame.shoulderShare * (highX - centerX), inner, frame.reachRight - 3);
     g.rightFoot = within(highX, outer, frame.reachRight - 1);
-    g.label = {g.centerX, std::max(g.peak - 10, frame.topMargin + kLabelTopClamp)};
+    g.label = {g.centerX, std::max(g.peak - kNameAbovePeak, frame.topMargin + kLabelTopClamp)};
     g.labelMaxWidth = frame.labelMaxWidth;
     g.labelLeft = frame.left + 1;
     g.labelRight = frame.right - 1;
@@ -297,52 +325,78 @@ void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& s
     }
 }
 
-void placeNameLabels(std::vector<SpectrumAccessPointShape>& shapes, const ChartMetrics& metrics,
-                     const std::unordered_set<std::string>& shownBefore) {
+NameScale nameScale(const SpectrumTrapezoidLayout& layout) { return {layout.topMargin, layout.plotHeight / 80}; }
+
+NameLabelMemory placeNameLabels(std::vector<SpectrumAccessPointShape>& shapes, const ChartMetrics& metrics,
+                                NameScale scale, const NameLabelMemory& before) {
     const double height = metrics.lineHeight(kNameFont);
+    const double ppdb = scale.pointsPerDb > 0 ? scale.pointsPerDb : 1;
+    // A name sinks below its place by at most a dB and never by more than a
+    // few points, so it never sits on its own shape's roof.
+    const double holdBelow = std::min(kHoldBelowDb, kHoldBelowMaxPoints / ppdb);
     std::vector<LabelBox> boxes;
+    std::vector<double> depths;
+    std::vector<const NameLabelMemory::Name*> kept(shapes.size(), nullptr);
     boxes.reserve(shapes.size());
-    for (SpectrumAccessPointShape& shape : shapes) {
+    depths.reserve(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        SpectrumAccessPointShape& shape = shapes[i];
         const TrapezoidGeometry& g = shape.geometry;
         const double width = std::min(metrics.textWidth(kNameFont, shape.displayName), g.labelMaxWidth);
         // All of the name inside its band; centred in a band narrower than the name.
         const double x = g.labelRight - g.labelLeft < width
                              ? (g.labelLeft + g.labelRight) / 2
                              : std::clamp(g.label.x, g.labelLeft + width / 2, g.labelRight - width / 2);
-        boxes.push_back({x - width / 2, g.label.y - height / 2, x + width / 2, g.label.y + height / 2});
+        double y = g.label.y;
+        double depth = (g.peak - scale.top) / ppdb;
+        if (!before.names.empty()) {
+            if (const auto found = before.names.find(shape.bssid); found != before.names.end()) {
+                kept[i] = &found->second;
+                depth = std::clamp(found->second.heldDepth, depth - kHoldAboveDb, depth + holdBelow);
+                y = std::max(scale.top + depth * ppdb - kNameAbovePeak, scale.top + kLabelTopClamp);
+            }
+        }
+        boxes.push_back({x - width / 2, y - height / 2, x + width / 2, y + height / 2});
+        depths.push_back(depth);
         shape.nameBox.reset();
     }
 
-    // The selected name, then those shown before, then the rest, each group topmost first.
+    // The selected name, then those shown before in their last order, then the rest, topmost first.
     std::vector<std::size_t> order;
     order.reserve(shapes.size());
-    std::vector<bool> shown(shapes.size(), false);
-    if (!shownBefore.empty()) {
-        for (std::size_t i = 0; i < shapes.size(); ++i) shown[i] = shownBefore.contains(shapes[i].bssid);
-    }
-    const auto wasShown = [&](std::size_t i) { return shown[i]; };
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         if (shapes[i].isSelected) order.push_back(i);
     }
-    for (std::size_t i = shapes.size(); i-- > 0;) {
-        if (!shapes[i].isSelected && wasShown(i)) order.push_back(i);
+    const std::size_t firstKept = order.size();
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (!shapes[i].isSelected && kept[i] != nullptr) order.push_back(i);
     }
+    std::sort(order.begin() + static_cast<std::ptrdiff_t>(firstKept), order.end(),
+              [&](std::size_t a, std::size_t b) { return kept[a]->rank < kept[b]->rank; });
     for (std::size_t i = shapes.size(); i-- > 0;) {
-        if (!shapes[i].isSelected && !wasShown(i)) order.push_back(i);
+        if (!shapes[i].isSelected && kept[i] == nullptr) order.push_back(i);
     }
 
+    // Room for a new name: a few points beside the others, a few dB above and below them.
+    const double newAcross = kNewLabelClearance;
+    const double newAlong = std::max(kNewLabelClearance, kNewLabelClearanceDb * ppdb);
+    NameLabelMemory memory;
     std::vector<LabelBox> placed;
     for (const std::size_t i : order) {
-        const double clearance = shapes[i].isSelected || wasShown(i) ? 0 : kNewLabelClearance;
+        const bool isNew = !shapes[i].isSelected && kept[i] == nullptr;
+        const double across = isNew ? newAcross : 0;
+        const double along = isNew ? newAlong : 0;
         const LabelBox& box = boxes[i];
         const bool clear = std::none_of(placed.begin(), placed.end(), [&](const LabelBox& other) {
-            return box.left < other.right + clearance && other.left < box.right + clearance &&
-                   box.top < other.bottom + clearance && other.top < box.bottom + clearance;
+            return box.left < other.right + across && other.left < box.right + across &&
+                   box.top < other.bottom + along && other.top < box.bottom + along;
         });
         if (!clear) continue;
         shapes[i].nameBox = box;
+        memory.names.insert_or_assign(shapes[i].bssid, NameLabelMemory::Name{depths[i], placed.size()});
         placed.push_back(box);
     }
+    return memory;
 }
 
 std::unordered_set<std::string> labelledAccessPoints(const std::vector<SpectrumAccessPointShape>& shapes) {
@@ -383,25 +437,42 @@ std::optional<std::size_t> spectrumHitTest(const std::vector<SpectrumAccessPoint
     return std::nullopt;
 }
 
-void yAxisGrid(ChartScene& scene, double plotWidth, double plotHeight, double leftMargin, double rightMargin,
-               double topMargin) {
-    const ChartFont font{9, FontWeight::medium, true};
+void yAxisGrid(ChartScene& scene, double plotWidth, double plotHeight, double leftMargin, double topMargin) {
     for (const int level : kSpectrumDbmLevels) {
         const double y = signalScaleY(level, topMargin, plotHeight);
         scene.emplace_back(
             ChartLine{{leftMargin, y}, {leftMargin + plotWidth, y}, Tint{NamedColor::white, 0.12}, 0.5, ChartDash{2, 3}});
-        const Tint color{spectrumDbmLabelColor(level)};
-        scene.emplace_back(number(level, {leftMargin / 2, y}, font, color));
-        scene.emplace_back(number(level, {leftMargin + plotWidth + rightMargin / 2, y}, font, color));
+    }
+}
+
+void appendLevelLabels(ChartScene& scene, double plotWidth, double plotHeight, double leftMargin,
+                       double rightMargin, double topMargin, const ChartMetrics& metrics) {
+    const double height = metrics.lineHeight(kLevelFont);
+    for (const int level : kSpectrumDbmLevels) {
+        const double y = signalScaleY(level, topMargin, plotHeight);
+        const ChartText text = number(level, {}, kLevelFont, Tint{spectrumDbmLabelColor(level)});
+        const double width = metrics.textWidth(kLevelFont, text.text);
+        for (const double x : {leftMargin / 2, leftMargin + plotWidth + rightMargin / 2}) {
+            // Whole points, so the plate's edges replace whole pixels.
+            const double left = std::floor(x - width / 2 - 2);
+            const double right = std::ceil(x + width / 2 + 2);
+            const double top = std::floor(y - height / 2);
+            const double bottom = std::ceil(y + height / 2);
+            scene.emplace_back(ChartRect{{(left + right) / 2, (top + bottom) / 2}, right - left, bottom - top,
+                                         kChartBackground, 0, true});
+            ChartText placed = text;
+            placed.center = {x, y};
+            scene.emplace_back(std::move(placed));
+        }
     }
 }
 
 ChartScene spectrumTrapezoidFrame(const SpectrumTrapezoidLayout& layout, const ChartMetrics& metrics) {
     ChartScene scene;
     scene.reserve(80);
-    scene.emplace_back(ChartRect{{layout.w / 2, layout.h / 2}, layout.w, layout.h, Tint{NamedColor::black, 0.85}});
+    scene.emplace_back(ChartRect{{layout.w / 2, layout.h / 2}, layout.w, layout.h, kChartBackground});
     bandHeaders(scene, layout, metrics);
-    yAxisGrid(scene, layout.plotWidth, layout.plotHeight, layout.leftMargin, layout.rightMargin, layout.topMargin);
+    yAxisGrid(scene, layout.plotWidth, layout.plotHeight, layout.leftMargin, layout.topMargin);
     scene.emplace_back(ChartLine{{layout.splitX, layout.topMargin}, {layout.splitX, layout.baseline},
                                  Tint{NamedColor::cyan, 0.4}, 1, ChartDash{4, 4}});
     bandWatermarks(scene, layout);
@@ -415,6 +486,8 @@ ChartScene spectrumTrapezoidContent(const SpectrumTrapezoidLayout& layout,
     scene.reserve(100 + shapes.size() * 4);
     xAxisChannels(scene, layout, selectedChannel5, metrics);
     appendAccessPointShapes(scene, shapes, layout.baseline);
+    appendLevelLabels(scene, layout.plotWidth, layout.plotHeight, layout.leftMargin, layout.rightMargin,
+                      layout.topMargin, metrics);
     return scene;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -53,11 +54,27 @@ SpectrumTrapezoidLayout spectrumTrapezoidLayout(double w, double h);
 // two listed channels around it, and the first or last position beyond the
 // ends of the list.
 double channelListPosition(std::span<const int> channels, int channel);
-// The same for any point of the spectrum (a block's edge, in channel numbers):
-// linear between the listed channels around it, and beyond the ends of the
-// list by the first or last step, so frequency maps to x linearly in MHz
-// between neighbouring listed channels.
+// The same for any point of the spectrum (a block's edge, on the scale of
+// ChannelBlock): linear between the listed places around it, and beyond the
+// ends of the list by the first or last step, so frequency maps to x linearly
+// in MHz between neighbouring listed channels.
 double channelAxisPosition(std::span<const int> channels, double channel);
+double channelAxisPosition(std::span<const double> places, double channel);
+
+// The listed channels' places on that scale: their numbers, but 2.4 GHz 14 at
+// its MHz, 12 above 13 where the other steps are 5.
+template <std::size_t N>
+constexpr std::array<double, N> channelPlaces(const std::array<int, N>& channels) {
+    std::array<double, N> places{};
+    for (std::size_t i = 0; i < N; ++i) places[i] = channels[i];
+    return places;
+}
+inline constexpr std::array<double, 14> kSpectrumPlaces24 = [] {
+    std::array<double, 14> places = channelPlaces(kSpectrumChannels24);
+    places.back() = kChannel14Place;
+    return places;
+}();
+inline constexpr std::array<double, 18> kSpectrumPlaces5 = channelPlaces(kSpectrumChannels5);
 
 // Axis positions. A 2.4 GHz channel is clamped to 1 … 14; a 5 GHz channel is
 // placed by its (fractional) list position, 177 past 173, the list's last.
@@ -96,12 +113,10 @@ struct TrapezoidGeometry {
 
 // One band of a chart: how its axis maps channel numbers to x, its edges
 // (names stay 1 inside them), the shoulders' share of the half-width, and
-// where the shapes stand. Feet and shoulders stay 1 and 3 inside the reach,
-// which lies past the edges where the band's outermost channel blocks lie
-// past the axis's end channels (5 GHz 177, 6 GHz 1 and 233), so those
-// networks are drawn whole at their place rather than squeezed at the edge.
+// where the shapes stand. Feet and shoulders stay 1 and 3 inside the reach
+// (see setBandReach).
 struct BandFrame {
-    std::span<const int> channels;  // the axis's listed channels, ascending
+    std::span<const double> places;  // the axis's listed channels' places, ascending
     double firstX = 0;              // x of the first listed channel
     double spanX = 0;               // from the first listed channel to the last
     double left = 0;
@@ -116,6 +131,18 @@ struct BandFrame {
 
     double x(double channel) const;
 };
+
+// Sets how far past its edges a band's shapes may reach. The one rule at
+// every band end of both charts: a shape is drawn whole at its MHz, past the
+// plot's edge into the chart's margin where there is one (the outer ends:
+// 2.4 GHz 1, 5 GHz 177, 6 GHz 1 and 233), as far as the pane's edge; the
+// split line between 2.4 and 5 GHz is a break of the scale with no margin,
+// and the shapes on either side stop at it. The level labels in the margins
+// are drawn over the shapes, each on the chart's background
+// (appendLevelLabels), so they stay whole and readable.
+// `lowest` and `highest`: the outermost block edges of the band; `leftLimit`
+// and `rightLimit`: the pane's edges, or the band's own edge at the split.
+void setBandReach(BandFrame& frame, double lowest, double highest, double leftLimit, double rightLimit);
 
 BandFrame bandFrame24(const SpectrumTrapezoidLayout& layout);
 BandFrame bandFrame5(const SpectrumTrapezoidLayout& layout);
@@ -153,16 +180,41 @@ std::vector<SpectrumAccessPointShape> rfTrapezoids(const SpectrumTrapezoidLayout
                                                    const std::vector<WiFiAccessPoint>& accessPoints,
                                                    const std::optional<std::string>& selectedAPId);
 
-// Decides which names are drawn and where. A name is as wide as its text, at
-// most its maximum width, and a line of 9 semibold high; it is moved along x
-// until all of it is within its band. Names that would overlap give way: the
-// selected access point's first, then those drawn last time (`shownBefore`,
-// by BSSID) while they still fit, then the others, topmost (later in the
-// list) first; a name not drawn last time needs a few points' clearance to
-// appear, so one that drifts at the edge of the room does not blink from scan
-// to scan.
-void placeNameLabels(std::vector<SpectrumAccessPointShape>& shapes, const ChartMetrics& metrics,
-                     const std::unordered_set<std::string>& shownBefore = {});
+// How a chart's signal levels map to y, for holding names at a level: the
+// y of its top level (−10 dBm) and the points one dB takes.
+struct NameScale {
+    double top = 0;
+    double pointsPerDb = 1;
+};
+NameScale nameScale(const SpectrumTrapezoidLayout& layout);
+
+// What one placement of the names leaves for the next, by BSSID: the names it
+// drew, each with the level it is held at and its rank among them. Levels are
+// in dB, so the memory holds across a change of the pane's size.
+struct NameLabelMemory {
+    struct Name {
+        double heldDepth = 0;  // dB below the top level where the name stands as if over its peak
+        std::size_t rank = 0;  // the order in which the names were placed
+    };
+    std::unordered_map<std::string, Name> names;
+    bool shows(const std::string& bssid) const { return names.contains(bssid); }
+};
+
+// Decides which names are drawn and where, from scan to scan: given what the
+// last placement left, it keeps names steady while the signals jitter and
+// drift. A name is as wide as its text, at most its maximum width, and a line
+// of 9 semibold high; it is moved along x until all of it is within its band,
+// and stands 10 above its peak. A name drawn last time keeps its level while
+// its peak moves less than a few dB (it follows at once a peak that rises or
+// falls further). Names that would overlap give way: the selected access
+// point's first, then those drawn last time in their last order (which a
+// change of the signals never flips) for as long as they fit, then the others,
+// topmost (later in the list) first. A name not drawn last time needs clear
+// room to appear, a few dB above and below, so a name that gave way stays
+// away until its neighbour has really moved, and once drawn it stays until
+// its neighbours meet it. Returns what the next placement needs.
+NameLabelMemory placeNameLabels(std::vector<SpectrumAccessPointShape>& shapes, const ChartMetrics& metrics,
+                                NameScale scale, const NameLabelMemory& before = {});
 
 // The BSSIDs of the shapes whose names are drawn.
 std::unordered_set<std::string> labelledAccessPoints(const std::vector<SpectrumAccessPointShape>& shapes);
@@ -182,9 +234,13 @@ void appendAccessPointShape(ChartScene& scene, const SpectrumAccessPointShape& s
 void appendAccessPointShapes(ChartScene& scene, const std::vector<SpectrumAccessPointShape>& shapes, double baseline);
 
 // The dBm grid of both spectrum charts: a dashed line per level across the
-// plot and the level at either end.
-void yAxisGrid(ChartScene& scene, double plotWidth, double plotHeight, double leftMargin, double rightMargin,
-               double topMargin);
+// plot (in the frame, under everything else).
+void yAxisGrid(ChartScene& scene, double plotWidth, double plotHeight, double leftMargin, double topMargin);
+// The level of each grid line at either end, in the margins' middle, drawn
+// last: each on a plate of whole points that puts the chart's background
+// back (ChartRect::replaces) over whatever shape reaches there.
+void appendLevelLabels(ChartScene& scene, double plotWidth, double plotHeight, double leftMargin,
+                       double rightMargin, double topMargin, const ChartMetrics& metrics);
 
 // The layers that depend on the pane's size alone: background, band headers,
 // dBm grid, split line and watermarks.

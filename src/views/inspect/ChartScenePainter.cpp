@@ -165,6 +165,13 @@ struct ElementPainter {
     }
     void operator()(const ChartRect& rect) const {
         if (rect.width <= 0 || rect.height <= 0) return;
+        if (rect.replaces) {
+            const QPainter::CompositionMode mode = painter.compositionMode();
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(centred(rect.center, rect.width, rect.height), resolve(rect.fill, palette));
+            painter.setCompositionMode(mode);
+            return;
+        }
         if (rect.cornerRadius <= 0 && blendRect(rect)) return;
         antialias(true);
         const QRectF box = centred(rect.center, rect.width, rect.height);

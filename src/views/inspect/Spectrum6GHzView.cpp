@@ -13,6 +13,8 @@ std::vector<SpectrumAccessPointShape> Spectrum6GHzView::currentShapes() const {
 
 double Spectrum6GHzView::currentBaseline() const { return spectrum6GHzLayout(width(), height()).baseline; }
 
+NameScale Spectrum6GHzView::currentNameScale() const { return nameScale(spectrum6GHzLayout(width(), height())); }
+
 ChartScene Spectrum6GHzView::frameScene() const {
     return spectrum6GHzFrame(spectrum6GHzLayout(width(), height()), qtChartMetrics());
 }

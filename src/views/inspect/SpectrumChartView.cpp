@@ -52,8 +52,9 @@ void SpectrumChartView::paintEvent(QPaintEvent*) {
         contentValid_ = false;
     }
     if (!contentValid_) {
-        shapes_ = placedShapes();
-        labelled_ = labelledAccessPoints(shapes_);
+        NameLabelMemory names;
+        shapes_ = placedShapes(&names);
+        names_ = std::move(names);
         copyLayerInto(picture_, frame_);
         QPainter painter(&picture_);
         paintChartScene(painter, contentScene(shapes_), palette(), &texts_);
@@ -67,9 +68,16 @@ void SpectrumChartView::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), picture_);
 }
 
-std::vector<SpectrumAccessPointShape> SpectrumChartView::placedShapes() const {
+std::unordered_set<std::string> SpectrumChartView::namedAccessPoints() const {
+    std::unordered_set<std::string> named;
+    for (const auto& entry : names_.names) named.insert(entry.first);
+    return named;
+}
+
+std::vector<SpectrumAccessPointShape> SpectrumChartView::placedShapes(NameLabelMemory* memory) const {
     std::vector<SpectrumAccessPointShape> shapes = currentShapes();
-    placeNameLabels(shapes, qtChartMetrics(), labelled_);
+    NameLabelMemory placed = placeNameLabels(shapes, qtChartMetrics(), currentNameScale(), names_);
+    if (memory != nullptr) *memory = std::move(placed);
     return shapes;
 }
 

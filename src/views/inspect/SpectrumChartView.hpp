@@ -29,14 +29,18 @@ class SpectrumChartView : public QWidget {
 public:
     explicit SpectrumChartView(OrvanescopeViewModel& vm, QWidget* parent = nullptr);
 
-    // The BSSIDs whose names the last picture shows: the next one keeps them while they have room.
-    const std::unordered_set<std::string>& namedAccessPoints() const { return labelled_; }
+    // What the names of the last picture leave for the next: which are drawn,
+    // at what level and in what order (the next picture keeps them steady).
+    const NameLabelMemory& nameMemory() const { return names_; }
+    // The BSSIDs whose names the last picture shows.
+    std::unordered_set<std::string> namedAccessPoints() const;
 
 protected:
     // The shapes of the current data at the current size, in drawing order,
     // and the baseline they stand on.
     virtual std::vector<SpectrumAccessPointShape> currentShapes() const = 0;
     virtual double currentBaseline() const = 0;
+    virtual NameScale currentNameScale() const = 0;
     // The layers of the size alone, and what goes over them.
     virtual ChartScene frameScene() const = 0;
     virtual ChartScene contentScene(const std::vector<SpectrumAccessPointShape>& shapes) const = 0;
@@ -54,9 +58,9 @@ protected:
 
 private:
     void contentChanged();
-    // The current shapes with their names placed, those named in the last
-    // picture keeping their names while they have room.
-    std::vector<SpectrumAccessPointShape> placedShapes() const;
+    // The current shapes with their names placed after those of the last
+    // picture, and what they leave for the next.
+    std::vector<SpectrumAccessPointShape> placedShapes(NameLabelMemory* memory = nullptr) const;
     // The shapes as last painted, or afresh when the picture is out of date.
     std::vector<SpectrumAccessPointShape> shapesNow() const;
     // The BSSID of the topmost access point under a point.
@@ -70,7 +74,7 @@ private:
     QImage picture_;
     bool contentValid_ = false;
     std::vector<SpectrumAccessPointShape> shapes_;
-    std::unordered_set<std::string> labelled_;  // the BSSIDs named in picture_
+    NameLabelMemory names_;  // the names of picture_
     ChartTextCache texts_;
     std::vector<ElidedText> frameCuts_;    // the texts cut in frame_
     std::vector<ElidedText> contentCuts_;  // those cut in picture_ over it

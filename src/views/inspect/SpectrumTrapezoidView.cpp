@@ -14,6 +14,8 @@ std::vector<SpectrumAccessPointShape> SpectrumTrapezoidView::currentShapes() con
 
 double SpectrumTrapezoidView::currentBaseline() const { return spectrumTrapezoidLayout(width(), height()).baseline; }
 
+NameScale SpectrumTrapezoidView::currentNameScale() const { return nameScale(spectrumTrapezoidLayout(width(), height())); }
+
 ChartScene SpectrumTrapezoidView::frameScene() const {
     return spectrumTrapezoidFrame(spectrumTrapezoidLayout(width(), height()), qtChartMetrics());
 }

@@ -20,6 +20,7 @@ public:
 protected:
     std::vector<SpectrumAccessPointShape> currentShapes() const override;
     double currentBaseline() const override;
+    NameScale currentNameScale() const override;
     ChartScene frameScene() const override;
     ChartScene contentScene(const std::vector<SpectrumAccessPointShape>& shapes) const override;
 };

@@ -17,12 +17,11 @@ TEST(ChannelBlockTest, BlocksFollowEachBandsChannelPlan) {
         // 2.4 GHz: 20 MHz alone (clamped into the band); 40 MHz with its secondary above for 1–7, below for 8–13.
         {WiFiBand::twoPointFour, 6, W::twenty, 6, 6},
         {WiFiBand::twoPointFour, 0, W::twenty, 1, 1},
-        {WiFiBand::twoPointFour, 15, W::forty, 14, 14},
+
         {WiFiBand::twoPointFour, 1, W::forty, 1, 5},
         {WiFiBand::twoPointFour, 7, W::forty, 7, 11},
         {WiFiBand::twoPointFour, 8, W::forty, 4, 8},
         {WiFiBand::twoPointFour, 13, W::eighty, 9, 13},
-        {WiFiBand::twoPointFour, 14, W::forty, 14, 14},
         // 5 GHz: aligned from 36 and from 149, the primary anywhere in its block.
         {WiFiBand::five, 100, W::twenty, 100, 100},
         {WiFiBand::five, 40, W::forty, 36, 40},
@@ -56,6 +55,18 @@ TEST(ChannelBlockTest, BlocksFollowEachBandsChannelPlan) {
         EXPECT_EQ(block, (ChannelBlock{c.first - 2.0, c.last + 2.0}))
             << rawValue(c.band) << " " << c.channel << " " << static_cast<int>(c.width);
     }
+    // 2.4 GHz 14 is 2484 MHz, 12 above 13: 2474 … 2494, 20 MHz at any width, and
+    // 2 MHz clear of 11's upper edge (2472).
+    for (const int channel : {14, 15}) {
+        for (const ChannelWidth width : {W::twenty, W::forty, W::eighty}) {
+            const ChannelBlock block = channelBlock(WiFiBand::twoPointFour, channel, width);
+            EXPECT_DOUBLE_EQ(block.low, (2474.0 - 2407) / 5) << channel;
+            EXPECT_DOUBLE_EQ(block.high, (2494.0 - 2407) / 5) << channel;
+            EXPECT_DOUBLE_EQ(block.center(), kChannel14Place);
+        }
+    }
+    EXPECT_LT(channelBlock(WiFiBand::twoPointFour, 11, W::twenty).high,
+              channelBlock(WiFiBand::twoPointFour, 14, W::twenty).low);
 }
 
 TEST(ChannelBlockTest, TheAnnouncedCentreDecidesWhereThePlanHasAChoice) {

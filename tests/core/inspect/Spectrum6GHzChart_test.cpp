@@ -186,7 +186,7 @@ TEST(Spectrum6GHzChartTest, AccessPointsSpanTheirChannelBlocksOnThisAxis) {
                                 {sixGHz("low", 1, ChannelWidth::twenty, -50),
                                  sixGHz("high", 233, ChannelWidth::twenty, -70)},
                                 std::nullopt);
-    placeNameLabels(ends, ChartMetrics{});
+    placeNameLabels(ends, ChartMetrics{}, nameScale(l));
     for (const SpectrumAccessPointShape& shape : ends) {
         ASSERT_TRUE(shape.nameBox) << shape.bssid;
         EXPECT_GE(shape.nameBox->left, 35 - kTolerance) << shape.bssid;
@@ -199,7 +199,7 @@ TEST(Spectrum6GHzChartTest, AccessPointsSpanTheirChannelBlocksOnThisAxis) {
     const std::vector<WiFiAccessPoint> aps{sixGHz("wide", 37, ChannelWidth::oneSixty, -50), five,
                                            sixGHz("narrow", 37, ChannelWidth::twenty, -70)};
     auto shapes = spectrum6Shapes(l, aps, std::string("wide"));
-    placeNameLabels(shapes, ChartMetrics{});
+    placeNameLabels(shapes, ChartMetrics{}, nameScale(l));
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(shapes[0].bssid, "wide");
     EXPECT_TRUE(shapes[0].isSelected);

@@ -1,5 +1,7 @@
 #include "core/inspect/SpectrumTrapezoidChart.hpp"
 
+#include "core/inspect/Spectrum6GHzChart.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,9 @@ namespace orvanescope {
 namespace {
 
 constexpr double kTolerance = 0.01;
+constexpr ChartFont kNameFont{9, FontWeight::semibold, false};
+// Each of the nine levels at either end: a plate and the number.
+constexpr std::size_t kLevelLabelElements = 9 * 2 * 2;
 
 ChartPaint paint(NamedColor color, double opacity = 1) { return Tint{color, opacity}; }
 
@@ -36,6 +41,9 @@ std::vector<const ChartText*> textsNamed(const ChartScene& scene, const std::str
     }
     return found;
 }
+
+// The middle of the pane, from its background (the scene's first element).
+double paneMiddle(const ChartScene& scene) { return std::get<ChartRect>(scene.front()).center.x; }
 
 template <typename T>
 std::size_t countOf(const ChartScene& scene) {
@@ -112,6 +120,58 @@ TEST(SpectrumTrapezoidLayoutTest, ChannelPositionsOnBothAxes) {
     }
     EXPECT_NEAR(channelAxisPosition(kSpectrumChannels24, -1), -2, 1e-9);
     EXPECT_NEAR(channelAxisPosition(kSpectrumChannels24, 16), 15, 1e-9);
+    // On the 2.4 GHz axis the step from 13 to 14 is 12 MHz (2.4 channel numbers), the others 5.
+    for (const Edge& e : {Edge{-1, -2}, Edge{11, 10}, Edge{13, 12}, Edge{13.4, 12 + 0.4 / 2.4}, Edge{15, 12 + 2 / 2.4},
+                          Edge{kChannel14Place, 13}, Edge{17.4, 13 + 2 / 2.4}}) {
+        EXPECT_NEAR(channelAxisPosition(kSpectrumPlaces24, e.channel), e.position, 1e-9) << e.channel;
+    }
+}
+
+TEST(SpectrumTrapezoidGeometryTest, TwoPointFourBlocksStandAtTheirMhzUpToChannel14) {
+    // The axis lists 1 … 13, 5 MHz apart, then 14, 12 MHz above 13; x runs
+    // linearly in MHz between listed channels and past the ends by the end step.
+    for (const double w : {1000.0, 1400.0}) {
+        const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(w, 300);
+        const double step = l.channelSpan24 / 13;
+        const auto atMhz = [&](double mhz) {
+            return mhz <= 2472 ? 44 + step * (mhz - 2412) / 5 : channel24X(l, 13) + step * (mhz - 2472) / 12;
+        };
+        struct Case {
+            const char* name;
+            int channel;
+            ChannelWidth width;
+            std::optional<int> announced;
+            double low, high;  // MHz
+        };
+        const Case cases[] = {
+            {"11", 11, ChannelWidth::twenty, {}, 2452, 2472},
+            {"13", 13, ChannelWidth::twenty, {}, 2462, 2482},
+            {"14", 14, ChannelWidth::twenty, {}, 2474, 2494},
+            {"14 at 40 MHz: 20 MHz", 14, ChannelWidth::forty, {}, 2474, 2494},
+            {"13 + 9 at 40 MHz", 13, ChannelWidth::forty, {}, 2442, 2482},
+            {"9 + 13 at 40 MHz, announced", 9, ChannelWidth::forty, 11, 2442, 2482},
+        };
+        for (const Case& c : cases) {
+            const TrapezoidGeometry g = trapezoid24(l, c.channel, c.width, -50, c.announced);
+            const double low = atMhz(c.low);
+            const double high = atMhz(c.high);
+            const double center = atMhz((c.low + c.high) / 2);
+            // 14's upper edge lies past the split line, where the band stops.
+            const double right = std::min(high, l.splitX - 1);
+            EXPECT_NEAR(g.leftFoot, low, kTolerance) << c.name << " at " << w;
+            EXPECT_NEAR(g.rightFoot, right, kTolerance) << c.name << " at " << w;
+            EXPECT_NEAR(g.centerX, center, kTolerance) << c.name << " at " << w;
+            EXPECT_NEAR(g.leftShoulder, center - 0.7 * (center - low), kTolerance) << c.name << " at " << w;
+            EXPECT_NEAR(g.rightShoulder, std::min(center + 0.7 * (high - center), l.splitX - 3), kTolerance)
+                << c.name << " at " << w;
+        }
+        EXPECT_NEAR(trapezoid24(l, 14, ChannelWidth::twenty, -50).centerX, channel24X(l, 14), kTolerance);
+        // 11 ends 2 MHz short of where 14 starts.
+        EXPECT_NEAR(trapezoid24(l, 14, ChannelWidth::twenty, -50).leftFoot -
+                        trapezoid24(l, 11, ChannelWidth::twenty, -50).rightFoot,
+                    step * 2 / 12, kTolerance)
+            << w;
+    }
 }
 
 TEST(SpectrumTrapezoidGeometryTest, EachShapeSpansItsChannelBlock) {
@@ -173,15 +233,19 @@ TEST(SpectrumTrapezoidGeometryTest, BandEdgesClampTheShapeAndSlotBarsMarkTheWide
         TrapezoidGeometry g;
         double leftFoot, leftShoulder, rightShoulder, rightFoot;
     };
-    // Feet and shoulders stop 1 and 3 short of the band's edges, so the shape
-    // turns asymmetric rather than crossing the split line or the left margin.
-    // 5 GHz blocks that reach 177, past the axis's last channel, stand whole in
-    // the right margin: clamped there, 149-177 would seem to end at 173.
+    // At the split line feet and shoulders stop 1 and 3 short of it, so the
+    // shape turns asymmetric rather than crossing into the other band. At the
+    // outer ends the blocks reach into the margins, up to the pane's edge:
+    // 2.4 GHz 1 (2402 MHz lies left of the pane at this size), and the 5 GHz
+    // blocks that reach 177, past the axis's last channel, which clamped at the
+    // plot's edge would seem to end at 173.
     const Case cases[] = {
-        {"2.4 ch1", trapezoid24(l, 1, ChannelWidth::twenty, -50), 35, 37, 76.98, 91.11},
-        {"2.4 ch14", trapezoid24(l, 14, ChannelWidth::twenty, -50), 303.09, 317.22, 357.2, 359.2},
-        {"2.4 ch13 40 MHz", trapezoid24(l, 13, ChannelWidth::forty, -50), 44 + l.channelSpan24 * 6 / 13,
-         44 + l.channelSpan24 * (10 - 0.7 * 4) / 13, 44 + l.channelSpan24 * (10 + 0.7 * 4) / 13, 359.2},
+        {"2.4 ch1", trapezoid24(l, 1, ChannelWidth::twenty, -50), 1, 44 - 0.7 * 2 * l.channelSpan24 / 13, 76.98,
+         91.11},
+        {"2.4 ch14", trapezoid24(l, 14, ChannelWidth::twenty, -50), 350.2 - l.channelSpan24 / 13 * 10 / 12,
+         350.2 - 0.7 * l.channelSpan24 / 13 * 10 / 12, 357.2, 359.2},
+        {"5 ch36", trapezoid5(l, 36, ChannelWidth::twenty, -50), channel5AxisX(l, -0.5),
+         channel5AxisX(l, -0.5 * 0.85), channel5AxisX(l, 0.5 * 0.85), channel5AxisX(l, 0.5)},
         {"5 ch173 160 MHz, 149-177", trapezoid5(l, 173, ChannelWidth::oneSixty, -50), channel5AxisX(l, 13 + 7.0 / 9),
          channel5AxisX(l, 13 + 7.0 / 9) + 0.15 * (channel5AxisX(l, 15.75) - channel5AxisX(l, 13 + 7.0 / 9)),
          channel5AxisX(l, 15.75 + 0.85 * 2), channel5AxisX(l, 17.75)},
@@ -255,7 +319,7 @@ TEST(SpectrumTrapezoidChartTest, HitTestFindsANameFirstThenTheTopmostShape) {
         accessPoint("wide", WiFiBand::five, 100, -50, ChannelWidth::eighty, "Wide"),
     };
     auto shapes = rfTrapezoids(l, aps, std::nullopt);
-    placeNameLabels(shapes, ChartMetrics{});
+    placeNameLabels(shapes, ChartMetrics{}, nameScale(l));
     for (const auto& shape : shapes) ASSERT_TRUE(shape.nameBox) << shape.bssid;
     struct Case {
         const char* name;
@@ -300,7 +364,7 @@ TEST(SpectrumTrapezoidChartTest, NamesStayWhollyInsideTheirBand) {
         accessPoint("d", WiFiBand::five, 173, -60, ChannelWidth::eighty, longName),
     };
     auto shapes = rfTrapezoids(l, aps, std::nullopt);
-    placeNameLabels(shapes, ChartMetrics{});
+    placeNameLabels(shapes, ChartMetrics{}, nameScale(l));
     struct Case {
         double left, right;  // the band's room for names: off the dBm scale and the split line
     };
@@ -315,7 +379,7 @@ TEST(SpectrumTrapezoidChartTest, NamesStayWhollyInsideTheirBand) {
     }
     // A short name in the middle of a band sits over its block's centre.
     auto middle = rfTrapezoids(l, {accessPoint("m", WiFiBand::five, 100, -50, ChannelWidth::oneSixty, "Mid")}, {});
-    placeNameLabels(middle, ChartMetrics{});
+    placeNameLabels(middle, ChartMetrics{}, nameScale(l));
     ASSERT_TRUE(middle[0].nameBox);
     EXPECT_NEAR((middle[0].nameBox->left + middle[0].nameBox->right) / 2, middle[0].geometry.centerX, kTolerance);
 }
@@ -340,6 +404,89 @@ TEST(SpectrumTrapezoidChartTest, DbmLabelsAtBothEndsInThresholdColours) {
             EXPECT_EQ(label->color, paint(c.color)) << c.text;
             EXPECT_EQ(label->font, (ChartFont{9, FontWeight::medium, true}));
         }
+    }
+}
+
+// Every level label comes after every shape, each on a plate of whole points
+// that replaces what lies beneath with the chart's background and holds its
+// text whole; nothing but the other labels and plates follows. At least one
+// shape reaches under a plate at either end, or there is nothing to cover.
+void expectLevelLabelsOverTheShapes(const ChartScene& scene, const char* chart) {
+    const ChartMetrics metrics;
+    const ChartFont font{9, FontWeight::medium, true};
+    std::size_t firstPlate = scene.size();
+    std::size_t lastShape = 0;
+    std::vector<LabelBox> plates;
+    for (std::size_t i = 0; i < scene.size(); ++i) {
+        if (std::holds_alternative<ChartPolygon>(scene[i])) lastShape = i;
+        const auto* text = std::get_if<ChartText>(&scene[i]);
+        if (text == nullptr || text->font != font) continue;
+        ASSERT_GT(i, 0u);
+        const auto* plate = std::get_if<ChartRect>(&scene[i - 1]);
+        ASSERT_TRUE(plate != nullptr && plate->replaces) << chart << " " << text->text;
+        EXPECT_EQ(plate->fill, paint(NamedColor::black, 0.85)) << chart;
+        const LabelBox box{plate->center.x - plate->width / 2, plate->center.y - plate->height / 2,
+                           plate->center.x + plate->width / 2, plate->center.y + plate->height / 2};
+        for (const double edge : {box.left, box.top, box.right, box.bottom}) EXPECT_EQ(edge, std::round(edge)) << chart;
+        const double width = metrics.textWidth(font, text->text);
+        const double height = metrics.lineHeight(font);
+        EXPECT_LE(box.left, text->center.x - width / 2) << chart << " " << text->text;
+        EXPECT_GE(box.right, text->center.x + width / 2) << chart << " " << text->text;
+        EXPECT_LE(box.top, text->center.y - height / 2) << chart << " " << text->text;
+        EXPECT_GE(box.bottom, text->center.y + height / 2) << chart << " " << text->text;
+        firstPlate = std::min(firstPlate, i - 1);
+        plates.push_back(box);
+    }
+    EXPECT_EQ(plates.size(), 18u) << chart;
+    EXPECT_GT(firstPlate, lastShape) << chart;
+    for (std::size_t i = firstPlate; i < scene.size(); ++i) {
+        const auto* rect = std::get_if<ChartRect>(&scene[i]);
+        const auto* text = std::get_if<ChartText>(&scene[i]);
+        EXPECT_TRUE((rect != nullptr && rect->replaces) || (text != nullptr && text->font == font)) << chart << i;
+    }
+    const auto reachesUnder = [&](bool left) {
+        return std::any_of(scene.begin(), scene.end(), [&](const ChartElement& e) {
+            const auto* polygon = std::get_if<ChartPolygon>(&e);
+            if (polygon == nullptr) return false;
+            return std::any_of(plates.begin(), plates.end(), [&](const LabelBox& plate) {
+                if ((plate.left < paneMiddle(scene)) != left) return false;
+                return std::any_of(polygon->points.begin(), polygon->points.end(), [&](const ChartPoint& p) {
+                    return left ? p.x < plate.right : p.x > plate.left;
+                });
+            });
+        });
+    };
+    EXPECT_TRUE(reachesUnder(true)) << chart << ": no shape under the left labels";
+    EXPECT_TRUE(reachesUnder(false)) << chart << ": no shape under the right labels";
+}
+
+TEST(SpectrumTrapezoidChartTest, AtEveryBandEndTheShapesReachIntoTheMarginUnderTheLevelLabels) {
+    for (const double w : {1000.0, 1366.0}) {
+        const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(w, 300);
+        const std::vector<WiFiAccessPoint> aps{
+            accessPoint("1", WiFiBand::twoPointFour, 1, -30), accessPoint("14", WiFiBand::twoPointFour, 14, -35),
+            accessPoint("36", WiFiBand::five, 36, -40, ChannelWidth::eighty),
+            accessPoint("177", WiFiBand::five, 177, -45), accessPoint("173", WiFiBand::five, 173, -25,
+                                                                      ChannelWidth::oneSixty)};
+        auto shapes = rfTrapezoids(l, aps, std::nullopt);
+        placeNameLabels(shapes, ChartMetrics{}, nameScale(l));
+        // Into the margins at the outer ends, as far as the pane's edge; not across the split line.
+        EXPECT_LT(shapes[0].geometry.leftFoot, l.leftMargin) << w;
+        EXPECT_GE(shapes[0].geometry.leftFoot, 1) << w;
+        EXPECT_LE(shapes[1].geometry.rightFoot, l.splitX - 1) << w;
+        EXPECT_GE(shapes[2].geometry.leftFoot, l.splitX + 1) << w;
+        EXPECT_GT(shapes[3].geometry.rightFoot, l.w - l.rightMargin) << w;
+        EXPECT_LE(shapes[3].geometry.rightFoot, l.w - 1) << w;
+        expectLevelLabelsOverTheShapes(spectrumTrapezoidScene(l, shapes, std::nullopt), "2.4 / 5 GHz");
+
+        const Spectrum6GHzLayout l6 = spectrum6GHzLayout(w, 300);
+        WiFiAccessPoint low = accessPoint("6-1", WiFiBand::six, 1, -30, ChannelWidth::forty);
+        WiFiAccessPoint high = accessPoint("6-233", WiFiBand::six, 233, -40);
+        auto shapes6 = spectrum6Shapes(l6, {low, high}, std::nullopt);
+        placeNameLabels(shapes6, ChartMetrics{}, nameScale(l6));
+        EXPECT_LT(shapes6[0].geometry.leftFoot, l6.leftMargin) << w;
+        EXPECT_GT(shapes6[1].geometry.rightFoot, l6.leftMargin + l6.plotWidth) << w;
+        expectLevelLabelsOverTheShapes(spectrum6GHzScene(l6, shapes6, std::nullopt, false), "6 GHz");
     }
 }
 
@@ -456,17 +603,20 @@ TEST(SpectrumTrapezoidChartTest, SceneWithoutAccessPointsAndWithOne) {
 
     auto shapes = rfTrapezoids(
         l, {accessPoint("a", WiFiBand::five, 36, -50, ChannelWidth::eighty, "Lab")}, std::string("a"));
-    placeNameLabels(shapes, ChartMetrics{});
+    placeNameLabels(shapes, ChartMetrics{}, nameScale(l));
     const ChartScene one = spectrumTrapezoidScene(l, shapes, std::nullopt);
-    ASSERT_EQ(one.size(), empty.size() + 4);  // slot bar, centre line, trapezoid, label, on top of the rest
-    const auto& bar = std::get<ChartRect>(one[empty.size()]);
+    // Slot bar, centre line, trapezoid, label, on top of the rest but under the level labels.
+    ASSERT_EQ(one.size(), empty.size() + 4);
+    const std::size_t at = empty.size() - kLevelLabelElements;
+    const auto& bar = std::get<ChartRect>(one[at]);
     EXPECT_NEAR(std::get<Color>(bar.fill).opacity, 0.18, 1e-9);
-    const auto& line = std::get<ChartLine>(one[empty.size() + 1]);
+    const auto& line = std::get<ChartLine>(one[at + 1]);
     EXPECT_EQ(line.dash, (ChartDash{3, 3}));
-    const auto& trapezoid = std::get<ChartPolygon>(one[empty.size() + 2]);
+    const auto& trapezoid = std::get<ChartPolygon>(one[at + 2]);
     EXPECT_NEAR(std::get<Color>(*trapezoid.fill).opacity, 0.35, 1e-9);
     EXPECT_EQ(trapezoid.strokeWidth, 2.5);
-    const auto& label = std::get<ChartText>(one[empty.size() + 3]);
+    EXPECT_TRUE(std::get<ChartRect>(one[at + 4]).replaces);
+    const auto& label = std::get<ChartText>(one[at + 3]);
     EXPECT_EQ(label.text, "Lab");
     EXPECT_NEAR(*label.maxWidth, 200.13, kTolerance);
 
@@ -474,15 +624,15 @@ TEST(SpectrumTrapezoidChartTest, SceneWithoutAccessPointsAndWithOne) {
     // joins would turn back past the feet), one line between the feet on the
     // baseline and the name above it.
     auto weak = rfTrapezoids(l, {accessPoint("a", WiFiBand::five, 36, -95, ChannelWidth::forty, "Weak")}, {});
-    placeNameLabels(weak, ChartMetrics{});
+    placeNameLabels(weak, ChartMetrics{}, nameScale(l));
     const ChartScene flat = spectrumTrapezoidScene(l, weak, std::nullopt);
     ASSERT_EQ(flat.size(), empty.size() + 2);
-    const auto& ground = std::get<ChartLine>(flat[empty.size()]);
+    const auto& ground = std::get<ChartLine>(flat[at]);
     EXPECT_EQ(ground.from, (ChartPoint{weak[0].geometry.leftFoot, l.baseline}));
     EXPECT_EQ(ground.to, (ChartPoint{weak[0].geometry.rightFoot, l.baseline}));
     EXPECT_FALSE(ground.dash);
     EXPECT_EQ(ground.width, 1.2);
-    EXPECT_NEAR(std::get<ChartText>(flat[empty.size() + 1]).center.y, l.baseline - 10, kTolerance);
+    EXPECT_NEAR(std::get<ChartText>(flat[at + 1]).center.y, l.baseline - 10, kTolerance);
 }
 
 TEST(SpectrumTrapezoidChartTest, NamesWithoutRoomGiveWayAndThoseShownKeepTheirPlace) {
@@ -497,13 +647,23 @@ TEST(SpectrumTrapezoidChartTest, NamesWithoutRoomGiveWayAndThoseShownKeepTheirPl
         accessPoint("low", WiFiBand::five, 36, -80, ChannelWidth::twenty, "Low"),
         accessPoint("far", WiFiBand::five, 149, -51, ChannelWidth::twenty, "Far"),
     };
+    // Names shown before, in this order, each where its network's peak now is.
+    const auto memoryOf = [&](const std::vector<WiFiAccessPoint>& list, const std::vector<std::string>& shown) {
+        NameLabelMemory memory;
+        for (const std::string& bssid : shown) {
+            for (const WiFiAccessPoint& ap : list) {
+                if (ap.bssid == bssid) memory.names[bssid] = {-10.0 - ap.signal, memory.names.size()};
+            }
+        }
+        return memory;
+    };
     const auto labelsOf = [&](const std::vector<WiFiAccessPoint>& list, const std::optional<std::string>& selected,
-                              const std::unordered_set<std::string>& before) {
+                              const std::vector<std::string>& before) {
         auto shapes = rfTrapezoids(l, list, selected);
-        placeNameLabels(shapes, ChartMetrics{}, before);
+        placeNameLabels(shapes, ChartMetrics{}, nameScale(l), memoryOf(list, before));
         std::vector<std::string> names;
         for (const ChartElement& e : spectrumTrapezoidContent(l, shapes, std::nullopt)) {
-            if (const auto* t = std::get_if<ChartText>(&e); t && t->font.size == 9) names.push_back(t->text);
+            if (const auto* t = std::get_if<ChartText>(&e); t && t->font == kNameFont) names.push_back(t->text);
         }
         EXPECT_EQ(labelledAccessPoints(shapes).size(), names.size());
         EXPECT_EQ(countOf<ChartPolygon>(spectrumTrapezoidContent(l, shapes, std::nullopt)), list.size());
@@ -512,7 +672,7 @@ TEST(SpectrumTrapezoidChartTest, NamesWithoutRoomGiveWayAndThoseShownKeepTheirPl
     struct Case {
         const char* name;
         std::optional<std::string> selected;
-        std::unordered_set<std::string> shownBefore;
+        std::vector<std::string> shownBefore;
         std::vector<std::string> labels;  // in drawing order
     };
     const Case cases[] = {
@@ -520,6 +680,9 @@ TEST(SpectrumTrapezoidChartTest, NamesWithoutRoomGiveWayAndThoseShownKeepTheirPl
         {"the selected one wherever it is", std::string("b"), {}, {"B", "Low", "Far"}},
         {"one shown before keeps its place", std::nullopt, {"a", "low"}, {"A", "Low", "Far"}},
         {"the selected one before one shown before", std::string("c"), {"a"}, {"C", "Low", "Far"}},
+        // Two shown before that now meet: the one placed first last time, not the one on top.
+        {"the elder of two shown before", std::nullopt, {"a", "d"}, {"A", "Low", "Far"}},
+        {"the elder of two shown before, the other way", std::nullopt, {"d", "a"}, {"D", "Low", "Far"}},
     };
     for (const Case& c : cases) EXPECT_EQ(labelsOf(aps, c.selected, c.shownBefore), c.labels) << c.name;
 

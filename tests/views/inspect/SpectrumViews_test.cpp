@@ -3,10 +3,13 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <random>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -101,7 +104,7 @@ protected:
         const SpectrumTrapezoidLayout layout = spectrumTrapezoidLayout(chart.width(), chart.height());
         const auto& list = vm.filteredAccessPoints();
         auto shapes = rfTrapezoids(layout, list, vm.selectedAPId());
-        placeNameLabels(shapes, qtChartMetrics(), chart.namedAccessPoints());
+        placeNameLabels(shapes, qtChartMetrics(), nameScale(layout), chart.nameMemory());
         std::vector<Target> targets;
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             const TrapezoidGeometry& g = shapes[i].geometry;
@@ -240,7 +243,7 @@ TEST_F(SpectrumTrapezoidViewTest, AClickOnANameSelectsThatNamesNetwork) {
     QCoreApplication::processEvents();
     chart.grab();
     auto shapes = rfTrapezoids(l, vm.filteredAccessPoints(), vm.selectedAPId());
-    placeNameLabels(shapes, qtChartMetrics(), chart.namedAccessPoints());
+    placeNameLabels(shapes, qtChartMetrics(), nameScale(l), chart.nameMemory());
     std::size_t named = 0;
     for (const SpectrumAccessPointShape& shape : shapes) {
         if (!shape.nameBox) continue;
@@ -267,7 +270,7 @@ TEST_F(SpectrumTrapezoidViewTest, NamesAtTheBandEdgesStayInsideThePane) {
         chart.grab();
         const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
         auto shapes = rfTrapezoids(l, vm.filteredAccessPoints(), vm.selectedAPId());
-        placeNameLabels(shapes, qtChartMetrics(), chart.namedAccessPoints());
+        placeNameLabels(shapes, qtChartMetrics(), nameScale(l), chart.nameMemory());
         ASSERT_EQ(shapes.size(), 5u);
         for (const SpectrumAccessPointShape& shape : shapes) {
             ASSERT_TRUE(shape.nameBox) << shape.displayName << " at " << size.width();
@@ -283,33 +286,72 @@ TEST_F(SpectrumTrapezoidViewTest, NamesAtTheBandEdgesStayInsideThePane) {
     }
 }
 
-TEST_F(SpectrumTrapezoidViewTest, NamesShownStayShownWhileSignalsDrift) {
-    // Two networks on one channel, the upper's signal a dB either side of where
-    // the two names only just clear each other, as signals drift from scan to
-    // scan: once drawn, the upper name stays rather than blinking.
-    const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
-    const double nameHeight = qtChartMetrics().lineHeight({9, FontWeight::semibold, false});
-    const double pointsPerDb = l.plotHeight / 80;
-    const int apart = static_cast<int>(std::ceil(nameHeight / pointsPerDb + 1e-6));
-    const std::string upper = "02:00:00:00:02:01";
-    const std::string lower = "02:00:00:00:02:02";
-    const auto scan = [&](int drift) {
-        showLiveScan({liveNetwork("Drift-Upper", upper, {149, 2, 3}, -56 + apart + drift),
-                      liveNetwork("Drift-Lower", lower, {149, 2, 3}, -56)});
-        QCoreApplication::processEvents();
-        chart.grab();
-        return chart.namedAccessPoints();
-    };
-    bool upperShown = false;
-    for (const int drift : {0, 1, 0, 1, 0, 1, 0}) {
-        const auto named = scan(drift);
-        EXPECT_TRUE(named.contains(lower)) << drift;
-        if (upperShown) {
-            EXPECT_TRUE(named.contains(upper)) << "hidden again at drift " << drift;
+// Blinks over a run of pictures: a name drawn or not, the change undone within 4 scans (10 s).
+std::size_t blinksOf(const std::vector<std::unordered_set<std::string>>& pictures, const std::string& bssid) {
+    std::vector<bool> states;
+    for (const auto& named : pictures) states.push_back(named.contains(bssid));
+    std::size_t blinks = 0;
+    for (std::size_t t = 1; t < states.size(); ++t) {
+        if (states[t] == states[t - 1]) continue;
+        for (std::size_t k = 1; k <= 4 && t + k < states.size(); ++k) {
+            if (states[t + k] == states[t - 1]) {
+                ++blinks;
+                break;
+            }
         }
-        upperShown = upperShown || named.contains(upper);
     }
-    EXPECT_TRUE(upperShown);
+    return blinks;
+}
+
+TEST_F(SpectrumTrapezoidViewTest, NamesHoldStillOverDemoScansAndUnderNoise) {
+    // The default window's pane, 400 demo scans (about 17 minutes), each painted.
+    chart.resize(958, 361);
+    const TimePoint start{std::chrono::hours(24 * 20000)};
+    std::vector<std::unordered_set<std::string>> pictures;
+    for (int t = 0; t < 400; ++t) {
+        vm.refreshDemoData(start + std::chrono::milliseconds(2500LL * t));
+        chart.grab();
+        pictures.push_back(chart.namedAccessPoints());
+    }
+    std::size_t named = 0;
+    for (const WiFiAccessPoint& ap : vm.filteredAccessPoints()) {
+        if (ap.band == WiFiBand::six) continue;
+        EXPECT_EQ(blinksOf(pictures, ap.bssid), 0u) << ap.displaySSID() << " " << ap.bssid;
+        named += pictures.back().contains(ap.bssid) ? 1u : 0u;
+    }
+    EXPECT_GE(named, 6u);
+    testing::saveScreenshot(chart, QStringLiteral("spectrum-245-after-400-demo-scans"));
+
+    // Live scans of networks at fixed levels with ±2 dB of noise (seeded), two
+    // of them close on one channel like the demo's on 6 and 11.
+    struct Level {
+        const char* ssid;
+        const char* bssid;
+        PlatformChannel channel;
+        int rssi;
+    };
+    const Level levels[] = {{"Guest-Free-WiFi", "02:00:00:00:03:01", {11, 1, 1}, -74},
+                            {"Neighbor-Home", "02:00:00:00:03:02", {6, 1, 2}, -77},
+                            {"Cafe", "02:00:00:00:03:03", {6, 1, 1}, -64},
+                            {"Printer", "02:00:00:00:03:04", {3, 1, 1}, -79},
+                            {"Office-5G", "02:00:00:00:03:05", {36, 2, 3}, -60},
+                            {"Office-5G-2", "02:00:00:00:03:06", {40, 2, 1}, -62}};
+    std::mt19937 rng(7);
+    pictures.clear();
+    for (int t = 0; t < 300; ++t) {
+        std::vector<PlatformNetwork> networks;
+        for (const Level& level : levels) {
+            networks.push_back(
+                liveNetwork(level.ssid, level.bssid, level.channel, level.rssi + static_cast<int>(rng() % 5) - 2));
+        }
+        showLiveScan(std::move(networks));
+        chart.grab();
+        pictures.push_back(chart.namedAccessPoints());
+    }
+    std::size_t blinks = 0;
+    for (const Level& level : levels) blinks += blinksOf(pictures, level.bssid);
+    EXPECT_LE(blinks, 2u);
+    testing::saveScreenshot(chart, QStringLiteral("spectrum-245-after-300-noisy-scans"));
 }
 
 TEST_F(SpectrumTrapezoidViewTest, AnUnlistedChannelIsDrawnBetweenItsNeighboursAndHighlightedWhenSelected) {
@@ -437,7 +479,7 @@ TEST_F(SpectrumTrapezoidViewTest, CachedPaintingDrawsWhatThePlainSceneDraws) {
         QPainter painter(&plain);
         // The names the picture shows keep their places when placed again.
         auto shapes = rfTrapezoids(l, vm.filteredAccessPoints(), vm.selectedAPId());
-        placeNameLabels(shapes, qtChartMetrics(), chart.namedAccessPoints());
+        placeNameLabels(shapes, qtChartMetrics(), nameScale(l), chart.nameMemory());
         EXPECT_EQ(labelledAccessPoints(shapes), chart.namedAccessPoints());
         paintChartScene(painter, spectrumTrapezoidScene(l, shapes, selected->channel, qtChartMetrics()),
                         chart.palette());
@@ -485,7 +527,7 @@ TEST_F(Spectrum6GHzViewTest, TheDemo6GHzNetworksAreDrawnAndSelectableByAClick) {
     testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz"));
 
     auto shapes = spectrum6Shapes(l, vm.filteredAccessPoints(), std::nullopt);
-    placeNameLabels(shapes, qtChartMetrics(), chart.namedAccessPoints());
+    placeNameLabels(shapes, qtChartMetrics(), nameScale(l), chart.nameMemory());
     ASSERT_EQ(shapes.size(), 3u) << "the demo's three 6 GHz networks";
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const TrapezoidGeometry& g = shapes[i].geometry;
@@ -548,7 +590,8 @@ TEST_F(Spectrum6GHzViewTest, TheBandsEndChannelsAreDrawnWholeAtTheirPlace) {
     };
     for (const Case& c : {Case{"Low-1", -1, 3}, Case{"High-233", 231, 235}}) {
         vm.setSearchText(c.name);
-        const auto [first, last] = differingColumns(frame, picture(), static_cast<int>(l.baseline) - 2);
+        // A row between the level labels, which stand over the shapes.
+        const auto [first, last] = differingColumns(frame, picture(), static_cast<int>(l.y(-85)));
         EXPECT_NEAR(first, band.x(c.low), 3) << c.name;
         EXPECT_NEAR(last, band.x(c.high), 3) << c.name;
     }
