@@ -377,24 +377,30 @@ NameLabelMemory placeNameLabels(std::vector<SpectrumAccessPointShape>& shapes, c
         if (!shapes[i].isSelected && kept[i] == nullptr) order.push_back(i);
     }
 
-    // Room for a new name: a few points beside the others, a few dB above and below them.
+    // Room for a new name beside one drawn last time or the selected one: a few
+    // points beside it, a few dB above and below it. New names beside each
+    // other only must not overlap.
     const double newAcross = kNewLabelClearance;
     const double newAlong = std::max(kNewLabelClearance, kNewLabelClearanceDb * ppdb);
+    struct Placed {
+        LabelBox box;
+        bool wantsRoom;  // drawn last time, or selected
+    };
     NameLabelMemory memory;
-    std::vector<LabelBox> placed;
+    std::vector<Placed> placed;
     for (const std::size_t i : order) {
         const bool isNew = !shapes[i].isSelected && kept[i] == nullptr;
-        const double across = isNew ? newAcross : 0;
-        const double along = isNew ? newAlong : 0;
         const LabelBox& box = boxes[i];
-        const bool clear = std::none_of(placed.begin(), placed.end(), [&](const LabelBox& other) {
-            return box.left < other.right + across && other.left < box.right + across &&
-                   box.top < other.bottom + along && other.top < box.bottom + along;
+        const bool clear = std::none_of(placed.begin(), placed.end(), [&](const Placed& other) {
+            const double across = isNew && other.wantsRoom ? newAcross : 0;
+            const double along = isNew && other.wantsRoom ? newAlong : 0;
+            return box.left < other.box.right + across && other.box.left < box.right + across &&
+                   box.top < other.box.bottom + along && other.box.top < box.bottom + along;
         });
         if (!clear) continue;
         shapes[i].nameBox = box;
         memory.names.insert_or_assign(shapes[i].bssid, NameLabelMemory::Name{depths[i], placed.size()});
-        placed.push_back(box);
+        placed.push_back({box, !isNew});
     }
     return memory;
 }

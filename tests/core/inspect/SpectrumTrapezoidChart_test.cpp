@@ -686,8 +686,9 @@ TEST(SpectrumTrapezoidChartTest, NamesWithoutRoomGiveWayAndThoseShownKeepTheirPl
     };
     for (const Case& c : cases) EXPECT_EQ(labelsOf(aps, c.selected, c.shownBefore), c.labels) << c.name;
 
-    // Two names whose boxes are a point apart: both when both were shown, but a
-    // new one needs more room than that to appear beside one already shown.
+    // Two names whose boxes are a point apart: both when both were shown or
+    // neither was, but a new one needs more room than that to appear beside
+    // one already shown.
     const double lineHeight = ChartMetrics{}.lineHeight({9, FontWeight::semibold, false});
     const double dB = 80 / l.plotHeight;  // dBm per point
     const int apart = static_cast<int>(std::ceil((lineHeight + 1) * dB));
@@ -697,7 +698,8 @@ TEST(SpectrumTrapezoidChartTest, NamesWithoutRoomGiveWayAndThoseShownKeepTheirPl
     };
     EXPECT_EQ(labelsOf(pair, std::nullopt, {"upper", "lower"}), (std::vector<std::string>{"Upper", "Lower"}));
     EXPECT_EQ(labelsOf(pair, std::nullopt, {"upper"}), (std::vector<std::string>{"Upper"}));
-    EXPECT_EQ(labelsOf(pair, std::nullopt, {}), (std::vector<std::string>{"Lower"}));
+    EXPECT_EQ(labelsOf(pair, std::nullopt, {"lower"}), (std::vector<std::string>{"Lower"}));
+    EXPECT_EQ(labelsOf(pair, std::nullopt, {}), (std::vector<std::string>{"Upper", "Lower"}));
 }
 
 TEST(SpectrumTrapezoidChartTest, HeaderRowIsCentredAndOverhangsByItsGaps) {

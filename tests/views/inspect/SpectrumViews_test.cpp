@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <string>
@@ -17,6 +18,7 @@
 #include "views/inspect/ChartScenePainter.hpp"
 #include "views/inspect/InspectFixture.hpp"
 #include "views/inspect/BottomDetailContainerView.hpp"
+#include "core/inspect/SignalScale.hpp"
 #include "views/inspect/Spectrum6GHzView.hpp"
 #include "views/inspect/SpectrumTrapezoidView.hpp"
 #include "views/shell/ContentView.hpp"
@@ -599,6 +601,116 @@ TEST_F(Spectrum6GHzViewTest, TheBandsEndChannelsAreDrawnWholeAtTheirPlace) {
     vm.setSelectedAPId("02:00:00:00:02:33");
     QCoreApplication::processEvents();
     testing::saveScreenshot(chart, QStringLiteral("spectrum-6ghz-band-ends"));
+}
+
+// The level labels' plates as a chart of this size lays them out.
+std::vector<QRect> levelPlates(double plotWidth, double plotHeight, double topMargin) {
+    ChartScene scene;
+    appendLevelLabels(scene, plotWidth, plotHeight, 34, 34, topMargin, qtChartMetrics());
+    std::vector<QRect> plates;
+    for (const ChartElement& e : scene) {
+        if (const auto* r = std::get_if<ChartRect>(&e); r && r->replaces) {
+            plates.emplace_back(static_cast<int>(r->center.x - r->width / 2), static_cast<int>(r->center.y - r->height / 2),
+                                static_cast<int>(r->width), static_cast<int>(r->height));
+        }
+    }
+    return plates;
+}
+
+class SpectrumBandEndsTest : public testing::InspectViewTest {
+protected:
+    // Networks at every band end of both charts: 2.4 GHz 1, 11, 13 at 40 MHz and
+    // 14; 5 GHz 36 at 80 MHz, 165 at 80, 173 at 160 and 177; 6 GHz 1 at 40 MHz,
+    // 229 at 40 and 233.
+    static std::vector<PlatformNetwork> bandEndNetworks() {
+        struct End {
+            const char* ssid;
+            PlatformChannel channel;
+            int rssi;
+        };
+        const End ends[] = {{"End-24-1", {1, 1, 1}, -40},       {"End-24-11", {11, 1, 1}, -62},
+                            {"End-24-13", {13, 1, 2}, -55},     {"End-24-14", {14, 1, 1}, -45},
+                            {"End-5-36", {36, 2, 3}, -42},      {"End-5-165", {165, 2, 3}, -66},
+                            {"End-5-173", {173, 2, 4}, -38},    {"End-5-177", {177, 2, 1}, -58},
+                            {"End-6-1", {1, 3, 2}, -35},        {"End-6-229", {229, 3, 2}, -56},
+                            {"End-6-233", {233, 3, 1}, -44}};
+        std::vector<PlatformNetwork> networks;
+        int n = 0;
+        for (const End& end : ends) {
+            networks.push_back(liveNetwork(
+                end.ssid, "02:00:00:00:04:" + std::to_string(10 + n++), end.channel, end.rssi));
+        }
+        return networks;
+    }
+};
+
+TEST_F(SpectrumBandEndsTest, LevelLabelsStayWholeOverTheShapesAtEveryBandEnd) {
+    showLiveScan(bandEndNetworks());
+    SpectrumTrapezoidView lower{vm, nullptr};
+    Spectrum6GHzView six{vm, nullptr};
+    for (const QSize size : {QSize(1000, 300), QSize(1366, 340), QSize(518, 278)}) {
+        for (SpectrumChartView* chart : std::initializer_list<SpectrumChartView*>{&lower, &six}) {
+            const bool isSix = chart == &six;
+            chart->resize(size);
+            chart->show();
+            vm.setSearchText("End-");
+            QCoreApplication::processEvents();
+            const QImage drawn = chart->grab().toImage();
+            vm.setSearchText("no such network");
+            QCoreApplication::processEvents();
+            const QImage empty = chart->grab().toImage();
+            vm.setSearchText("End-");
+            QCoreApplication::processEvents();
+            const std::string name = (isSix ? "6 GHz at " : "2.4 / 5 GHz at ") + std::to_string(size.width());
+
+            const double plotWidth = size.width() - 68.0;
+            const double plotHeight = size.height() - 52.0;
+            const double top = isSix ? 26 : 24;
+            const std::vector<QRect> plates = levelPlates(plotWidth, plotHeight, top);
+            ASSERT_EQ(plates.size(), 18u);
+            // Each label's plate the same as on the empty chart: the label whole, nothing over it.
+            for (const QRect& plate : plates) {
+                for (int y = plate.top(); y <= plate.bottom(); ++y) {
+                    for (int x = plate.left(); x <= plate.right(); ++x) {
+                        ASSERT_EQ(drawn.pixel(x, y), empty.pixel(x, y)) << name << " at " << x << ", " << y;
+                    }
+                }
+            }
+            // While the shapes do reach into both margins, between the labels.
+            const int row = static_cast<int>(signalScaleY(-85, top, plotHeight));
+            const auto [first, last] = differingColumns(empty, drawn, row);
+            EXPECT_LT(first, 34) << name;
+            EXPECT_GT(last, size.width() - 34) << name;
+            testing::saveScreenshot(*chart, QString::fromStdString("spectrum-band-ends-" + std::string(isSix ? "6ghz-" : "245-") +
+                                                                   std::to_string(size.width())));
+        }
+    }
+}
+
+// Both charts with networks at every band end in the window, for the review.
+TEST_F(SpectrumBandEndsTest, InTheWindowAtTheSmallestAndALaptopsSize) {
+    ContentEnvironment environment = demoWindowEnvironment();
+    environment.arguments = std::vector<std::string>{"orvanescope"};
+    InMemoryInterfaceState state;
+    state.networks = bandEndNetworks();
+    client->setInterface(state);
+    ContentView window(environment);
+    window.show();
+    const int before = scanner.scanCount();
+    scanner.performScan();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return scanner.scanCount() == before + 1; }));
+    for (const QSize size : {QSize(1000, 680), QSize(1366, 768)}) {
+        window.resize(size);
+        for (const auto mode : {BottomDetailViewMode::spectrum245, BottomDetailViewMode::spectrum6}) {
+            window.viewModel().setBottomDetailMode(mode);
+            QCoreApplication::processEvents();
+            testing::saveScreenshot(window, QStringLiteral("spectrum-band-ends-%1-window-%2x%3")
+                                                .arg(mode == BottomDetailViewMode::spectrum6 ? QStringLiteral("6ghz")
+                                                                                            : QStringLiteral("245"))
+                                                .arg(size.width())
+                                                .arg(size.height()));
+        }
+    }
 }
 
 // Qt keeps font engines per thread and frees them when the thread ends, and Qt's
