@@ -239,6 +239,46 @@ TEST_F(SpectrumTrapezoidViewTest, TheDemosWideNetworksAreDrawnOverTheirChannelBl
     testing::saveScreenshot(chart, QStringLiteral("spectrum-245-demo"));
 }
 
+TEST_F(SpectrumTrapezoidViewTest, Channels13And14AndThe40MHzBlocksEndingAt13AreDrawnAtTheirMhz) {
+    showLiveScan({liveNetwork("At-11", "02:00:00:00:05:11", {11, 1, 1}, -50),
+                  liveNetwork("At-13-20", "02:00:00:00:05:13", {13, 1, 1}, -50),
+                  liveNetwork("At-14", "02:00:00:00:05:14", {14, 1, 1}, -50),
+                  liveNetwork("At-13-40", "02:00:00:00:05:40", {13, 1, 2}, -50)});
+    for (const int w : {1000, 1400}) {
+        chart.resize(w, 300);
+        const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(w, 300);
+        // MHz-linear between listed channels: 5 MHz a step up to 13, then 12 MHz to 14.
+        const double step = l.channelSpan24 / 13;
+        const auto atMhz = [&](double mhz) {
+            return mhz <= 2472 ? 44 + step * (mhz - 2412) / 5 : channel24X(l, 13) + step * (mhz - 2472) / 12;
+        };
+        const int row = static_cast<int>(l.baseline) - 2;
+        vm.setSearchText("nothing at all");
+        const QImage without = chart.grab().toImage();
+        const auto drawn = [&](const std::string& name) {
+            vm.setSearchText(name);
+            return differingColumns(without, chart.grab().toImage(), row);
+        };
+        struct Case {
+            const char* name;
+            double low, high;  // MHz
+        };
+        for (const Case& c : {Case{"At-13-20", 2462, 2482}, Case{"At-13-40", 2442, 2482}}) {
+            const auto [first, last] = drawn(c.name);
+            EXPECT_NEAR(first, atMhz(c.low), 3) << c.name << " at " << w;
+            EXPECT_NEAR(last, atMhz(c.high), 3) << c.name << " at " << w;
+        }
+        // 14 from 2474 MHz, its upper edge past the split line, where the band stops.
+        const auto [first14, last14] = drawn("At-14");
+        EXPECT_NEAR(first14, atMhz(2474), 3) << w;
+        EXPECT_NEAR(last14, l.splitX - 1, 3) << w;
+        // 11 ends at 2472, 2 MHz short of 14: some columns between them stay clear.
+        EXPECT_LT(drawn("At-11").second, first14) << w;
+        vm.setSearchText("At-1");
+        testing::saveScreenshot(chart, QStringLiteral("spectrum-245-channels-11-to-14-%1").arg(w));
+    }
+}
+
 TEST_F(SpectrumTrapezoidViewTest, AClickOnANameSelectsThatNamesNetwork) {
     const SpectrumTrapezoidLayout l = spectrumTrapezoidLayout(chart.width(), chart.height());
     vm.setSelectedAPId(std::nullopt);
@@ -669,7 +709,9 @@ TEST_F(SpectrumBandEndsTest, LevelLabelsStayWholeOverTheShapesAtEveryBandEnd) {
             const std::vector<QRect> plates = levelPlates(plotWidth, plotHeight, top);
             ASSERT_EQ(plates.size(), 18u);
             // Each label's plate the same as on the empty chart: the label whole, nothing over it.
-            for (const QRect& plate : plates) {
+            const int ratio = static_cast<int>(std::lround(drawn.devicePixelRatio()));
+            for (const QRect& logical : plates) {
+                const QRect plate(logical.topLeft() * ratio, logical.size() * ratio);
                 for (int y = plate.top(); y <= plate.bottom(); ++y) {
                     for (int x = plate.left(); x <= plate.right(); ++x) {
                         ASSERT_EQ(drawn.pixel(x, y), empty.pixel(x, y)) << name << " at " << x << ", " << y;
@@ -677,10 +719,10 @@ TEST_F(SpectrumBandEndsTest, LevelLabelsStayWholeOverTheShapesAtEveryBandEnd) {
                 }
             }
             // While the shapes do reach into both margins, between the labels.
-            const int row = static_cast<int>(signalScaleY(-85, top, plotHeight));
+            const int row = static_cast<int>(signalScaleY(-85, top, plotHeight)) * ratio;
             const auto [first, last] = differingColumns(empty, drawn, row);
-            EXPECT_LT(first, 34) << name;
-            EXPECT_GT(last, size.width() - 34) << name;
+            EXPECT_LT(first, 34 * ratio) << name;
+            EXPECT_GT(last, (size.width() - 34) * ratio) << name;
             testing::saveScreenshot(*chart, QString::fromStdString("spectrum-band-ends-" + std::string(isSix ? "6ghz-" : "245-") +
                                                                    std::to_string(size.width())));
         }
