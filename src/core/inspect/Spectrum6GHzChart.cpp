@@ -50,7 +50,8 @@ BandFrame bandFrame6(const Spectrum6GHzLayout& layout) {
                     true};
     // Channels 1 and 229 stand on the plot's edges, so the blocks of 1, 229 and
     // 233 reach past them into the margins.
-    setBandReach(frame, primaryChannelBlock(1).low, primaryChannelBlock(233).high, 0, layout.w);
+    setBandReach(frame, primaryChannelBlock(1).low, primaryChannelBlock(233).high, kSpectrumPaneEdgeGap,
+                 layout.w - kSpectrumPaneEdgeGap);
     return frame;
 }
 

@@ -215,7 +215,7 @@ BandFrame bandFrame24(const SpectrumTrapezoidLayout& layout) {
                     layout.baseline,
                     false};
     // Channel 1's block reaches into the left margin; 14's stops at the split line.
-    setBandReach(frame, primaryChannelBlock(1).low, kChannel14Place + 2, 0, frame.right);
+    setBandReach(frame, primaryChannelBlock(1).low, kChannel14Place + 2, kSpectrumPaneEdgeGap, frame.right);
     return frame;
 }
 
@@ -233,7 +233,8 @@ BandFrame bandFrame5(const SpectrumTrapezoidLayout& layout) {
                     true};
     // The band's last channel, 177, lies past 173, the axis's last, and reaches
     // into the right margin; 36's lower edge stops at the split line.
-    setBandReach(frame, primaryChannelBlock(36).low, primaryChannelBlock(177).high, frame.left, layout.w);
+    setBandReach(frame, primaryChannelBlock(36).low, primaryChannelBlock(177).high, frame.left,
+                 layout.w - kSpectrumPaneEdgeGap);
     return frame;
 }
 

@@ -132,16 +132,22 @@ struct BandFrame {
     double x(double channel) const;
 };
 
+// How far short of the pane's edges the shapes stop: a shape that touches
+// the picture's edge would have to be drawn by the paint engine rather than
+// blended by the chart, many times slower when hundreds share channel 1.
+inline constexpr double kSpectrumPaneEdgeGap = 4;
+
 // Sets how far past its edges a band's shapes may reach. The one rule at
 // every band end of both charts: a shape is drawn whole at its MHz, past the
 // plot's edge into the chart's margin where there is one (the outer ends:
-// 2.4 GHz 1, 5 GHz 177, 6 GHz 1 and 233), as far as the pane's edge; the
+// 2.4 GHz 1, 5 GHz 177, 6 GHz 1 and 233), almost to the pane's edge; the
 // split line between 2.4 and 5 GHz is a break of the scale with no margin,
 // and the shapes on either side stop at it. The level labels in the margins
 // are drawn over the shapes, each on the chart's background
 // (appendLevelLabels), so they stay whole and readable.
 // `lowest` and `highest`: the outermost block edges of the band; `leftLimit`
-// and `rightLimit`: the pane's edges, or the band's own edge at the split.
+// and `rightLimit`: kSpectrumPaneEdgeGap inside the pane's edges, or the
+// band's own edge at the split.
 void setBandReach(BandFrame& frame, double lowest, double highest, double leftLimit, double rightLimit);
 
 BandFrame bandFrame24(const SpectrumTrapezoidLayout& layout);

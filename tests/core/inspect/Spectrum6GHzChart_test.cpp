@@ -179,8 +179,8 @@ TEST(Spectrum6GHzChartTest, AccessPointsSpanTheirChannelBlocksOnThisAxis) {
         EXPECT_NEAR(g.labelRight, 965, kTolerance) << c.name;
         EXPECT_EQ(g.slotBar.has_value(), c.bar) << c.name;
     }
-    // Where the last block would reach past the pane's edge, it stops 1 inside it.
-    EXPECT_NEAR(trapezoid6(spectrum6GHzLayout(1500, 300), 233, ChannelWidth::twenty, -50).rightFoot, 1499, kTolerance);
+    // Where the last block would reach past the pane's edge, it stops 5 inside it.
+    EXPECT_NEAR(trapezoid6(spectrum6GHzLayout(1500, 300), 233, ChannelWidth::twenty, -50).rightFoot, 1495, kTolerance);
     // The names of the end blocks stay over the plot, off the dBm scales.
     auto ends = spectrum6Shapes(l,
                                 {sixGHz("low", 1, ChannelWidth::twenty, -50),

@@ -235,12 +235,12 @@ TEST(SpectrumTrapezoidGeometryTest, BandEdgesClampTheShapeAndSlotBarsMarkTheWide
     };
     // At the split line feet and shoulders stop 1 and 3 short of it, so the
     // shape turns asymmetric rather than crossing into the other band. At the
-    // outer ends the blocks reach into the margins, up to the pane's edge:
+    // outer ends the blocks reach into the margins, to 4 short of the pane's edge:
     // 2.4 GHz 1 (2402 MHz lies left of the pane at this size), and the 5 GHz
     // blocks that reach 177, past the axis's last channel, which clamped at the
     // plot's edge would seem to end at 173.
     const Case cases[] = {
-        {"2.4 ch1", trapezoid24(l, 1, ChannelWidth::twenty, -50), 1, 44 - 0.7 * 2 * l.channelSpan24 / 13, 76.98,
+        {"2.4 ch1", trapezoid24(l, 1, ChannelWidth::twenty, -50), 5, 44 - 0.7 * 2 * l.channelSpan24 / 13, 76.98,
          91.11},
         {"2.4 ch14", trapezoid24(l, 14, ChannelWidth::twenty, -50), 350.2 - l.channelSpan24 / 13 * 10 / 12,
          350.2 - 0.7 * l.channelSpan24 / 13 * 10 / 12, 357.2, 359.2},
@@ -470,13 +470,13 @@ TEST(SpectrumTrapezoidChartTest, AtEveryBandEndTheShapesReachIntoTheMarginUnderT
                                                                       ChannelWidth::oneSixty)};
         auto shapes = rfTrapezoids(l, aps, std::nullopt);
         placeNameLabels(shapes, ChartMetrics{}, nameScale(l));
-        // Into the margins at the outer ends, as far as the pane's edge; not across the split line.
+        // Into the margins at the outer ends, almost to the pane's edge; not across the split line.
         EXPECT_LT(shapes[0].geometry.leftFoot, l.leftMargin) << w;
-        EXPECT_GE(shapes[0].geometry.leftFoot, 1) << w;
+        EXPECT_GE(shapes[0].geometry.leftFoot, kSpectrumPaneEdgeGap) << w;
         EXPECT_LE(shapes[1].geometry.rightFoot, l.splitX - 1) << w;
         EXPECT_GE(shapes[2].geometry.leftFoot, l.splitX + 1) << w;
         EXPECT_GT(shapes[3].geometry.rightFoot, l.w - l.rightMargin) << w;
-        EXPECT_LE(shapes[3].geometry.rightFoot, l.w - 1) << w;
+        EXPECT_LE(shapes[3].geometry.rightFoot, l.w - kSpectrumPaneEdgeGap) << w;
         expectLevelLabelsOverTheShapes(spectrumTrapezoidScene(l, shapes, std::nullopt), "2.4 / 5 GHz");
 
         const Spectrum6GHzLayout l6 = spectrum6GHzLayout(w, 300);
