@@ -22,9 +22,10 @@ constexpr double kNameAbovePeak = 10;
 // beside the others, and dB above and below them.
 constexpr double kNewLabelClearance = 3;
 constexpr double kNewLabelClearanceDb = 4;
-// How far a name's peak may move and the name keep its level: up to this many
-// dB below it (the peak fell), and above it (the name sinks towards its shape)
-// a dB or a few points, whichever is less.
+// A name drawn last time keeps its level while its peak falls by up to
+// kHoldAboveDb (the name then stands that much higher over it) or rises by up
+// to kHoldBelowDb, and no more than kHoldBelowMaxPoints (the name then comes
+// that much closer to its shape's roof); past that it follows the peak.
 constexpr double kHoldAboveDb = 3;
 constexpr double kHoldBelowDb = 1;
 constexpr double kHoldBelowMaxPoints = 3;
