@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextOption>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -101,6 +102,11 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     preview_->setFont(systemFont(11, FontWeight::regular, true));
     preview_->document()->setDocumentMargin(12);
+    // Every line reads left to right, column after column, whatever script a name in it is written in;
+    // each value keeps its own direction inside its isolate (see snapshotExportPreview).
+    QTextOption lines = preview_->document()->defaultTextOption();
+    lines.setTextDirection(Qt::LeftToRight);
+    preview_->document()->setDefaultTextOption(lines);
     preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QPalette previewPalette = preview_->palette();
     previewPalette.setColor(QPalette::Base, qColor(NamedColor::controlBackground, previewPalette));
@@ -184,7 +190,7 @@ void WiFiSnapshotExportView::render() {
     previewPalette.setColor(QPalette::Text,
                             content.ok() ? palette().color(QPalette::Text) : qColor(NamedColor::red, previewPalette));
     preview_->setPalette(previewPalette);
-    const QString shown = toQString(content.ok() ? *content.text : content.error);
+    const QString shown = toQString(snapshotExportPreview(snapshot_, isRedacted_, exportFormat_, DateFormatter()));
     if (preview_->toPlainText() != shown) preview_->setPlainText(shown);
 }
 
