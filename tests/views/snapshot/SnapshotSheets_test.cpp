@@ -19,6 +19,7 @@
 
 #include "core/snapshot/SnapshotFixtures.hpp"
 #include "core/wifi/Color.hpp"
+#include "support/Palettes.hpp"
 #include "support/TempFolder.hpp"
 #include "support/WriteFaults.hpp"
 #include "views/browser/BrowserFixture.hpp"
@@ -576,19 +577,6 @@ TEST_F(SnapshotSheetTest, CompareCopiesAndSavesTheMarkdownReport) {
     EXPECT_NE(readFile(target).find("| BSSID |"), std::string::npos);
 }
 
-// Enough for the sheets' buttons: a dark window whose accent, like most desktops', is too light for white text.
-QPalette darkPalette() {
-    QPalette dark;
-    for (const auto& [role, rgb] : {std::pair{QPalette::Window, 0x2B2B2B}, std::pair{QPalette::WindowText, 0xF0F0F0},
-                                    std::pair{QPalette::Base, 0x1E1E1E}, std::pair{QPalette::Text, 0xF0F0F0},
-                                    std::pair{QPalette::Button, 0x3C3C3C}, std::pair{QPalette::ButtonText, 0xF0F0F0},
-                                    std::pair{QPalette::Highlight, 0x3D9AE8},
-                                    std::pair{QPalette::HighlightedText, 0xFFFFFF}}) {
-        dark.setColor(role, QColor(static_cast<QRgb>(rgb)));
-    }
-    return dark;
-}
-
 // The drawn fill (just inside the top edge, midway) and the drawn colour that stands out most from it;
 // the rounded corners, left transparent, do not count.
 struct DrawnButton {
@@ -599,12 +587,11 @@ DrawnButton drawn(QPushButton& button) {
     const QImage image = button.grab().toImage();
     DrawnButton result;
     result.fill = image.pixelColor(image.width() / 2, 3);
-    const auto color = [](const QColor& c) { return Color{c.redF(), c.greenF(), c.blueF()}; };
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixelColor(x, y).alpha() < 255) continue;
             result.textContrast =
-                std::max(result.textContrast, contrastRatio(color(image.pixelColor(x, y)), color(result.fill)));
+                std::max(result.textContrast, contrastRatio(testing::colorOf(image.pixelColor(x, y)), testing::colorOf(result.fill)));
         }
     }
     return result;
@@ -615,7 +602,7 @@ TEST_F(SnapshotSheetTest, ProminentButtonsReachAAContrastInLightAndDarkPalettes)
     WiFiEnvironmentSnapshot before = live;
     before.accessPoints.pop_back();
     for (const auto& [name, palette] : {std::pair{"light", QApplication::style()->standardPalette()},
-                                        std::pair{"dark", darkPalette()}}) {
+                                        std::pair{"dark", testing::darkPalette()}}) {
         SCOPED_TRACE(name);
         WiFiSnapshotExportView exporter(live);
         WiFiSnapshotCompareView empty(live, std::nullopt);
