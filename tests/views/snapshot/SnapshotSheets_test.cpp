@@ -208,9 +208,24 @@ TEST_F(SnapshotSheetTest, ExportPreviewReadsRightToLeftNamesWithoutReorderingThe
         }
     }
 
-    // The copy is the report as it stands, byte for byte.
+    // The copy is the report as it stands, byte for byte; so is a selection copied from the preview.
     sheet.copyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), snapshot.exportText());
+    QGuiApplication::clipboard()->clear();
+    preview->selectAll();
+    preview->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), snapshot.exportText());
+    const QString name = QString::fromStdString(snapshot.accessPoints[2].ssid);
+    const QString row = name + QString(24 - name.size() + 1, QLatin1Char(' ')) +
+                        QString::fromStdString(snapshot.accessPoints[2].bssid);
+    const QTextCursor found = preview->document()->find(QString::fromStdString(snapshot.accessPoints[2].bssid));
+    ASSERT_FALSE(found.isNull());
+    QTextCursor cursor(found);
+    cursor.setPosition(found.block().position());
+    cursor.setPosition(found.selectionEnd(), QTextCursor::KeepAnchor);
+    preview->setTextCursor(cursor);
+    preview->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), row);
 }
 
 TEST_F(SnapshotSheetTest, ExportCopyShowsItsConfirmationUntilTheFirstResetIsDue) {
