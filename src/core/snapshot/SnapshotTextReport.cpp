@@ -45,43 +45,43 @@ std::string tableLine(const Fields& field, std::string_view ssid, std::string_vi
            field.padded(security, 16);
 }
 
-std::string reportText(const WiFiEnvironmentSnapshot& snapshot, const DateFormatter& dates, const Fields& field) {
-    const auto& [timestamp, interfaceName, scanCycles, associatedSSID, associatedBSSID, currentChannel, currentBand,
-                 currentWidth, currentSignal, currentTxRate, currentStandard, accessPoints, issues] = snapshot;
+std::string reportText(const WiFiEnvironmentSnapshot& s, const DateFormatter& dates, const Fields& field) {
     const std::string heavyRule(80, '=');
     const std::string lightRule(80, '-');
     std::vector<std::string> lines;
-    lines.reserve(24 + 2 * issues.size() + accessPoints.size());
+    lines.reserve(24 + 2 * s.issues.size() + s.accessPoints.size());
 
     lines.push_back(heavyRule);
     lines.push_back(std::string(22, ' ') + "ORVANESCOPE SPECTRUM & RF SNAPSHOT" + std::string(23, ' '));
     lines.push_back(heavyRule);
     lines.push_back(
-        labelled(field, "Capture Time:", dates.format(timestamp, DateFormatter::Style::completeDateStandardTime)));
-    lines.push_back(labelled(field, "Hardware Interface:", singleLine(interfaceName)));
-    lines.push_back(labelled(field, "Total Scan Cycles:", formatInt(scanCycles)));
-    lines.push_back(labelled(field, "Networks Observed:", formatInt(static_cast<long long>(accessPoints.size()))));
+        labelled(field, "Capture Time:", dates.format(s.timestamp, DateFormatter::Style::completeDateStandardTime)));
+    lines.push_back(labelled(field, "Hardware Interface:", singleLine(s.interfaceName)));
+    lines.push_back(labelled(field, "Total Scan Cycles:", formatInt(s.scanCycles)));
+    lines.push_back(labelled(field, "Networks Observed:", formatInt(static_cast<long long>(s.accessPoints.size()))));
     lines.push_back(lightRule);
 
     lines.push_back("CURRENT LINK TELEMETRY");
-    lines.push_back(
-        labelled(field, "Associated SSID:", associatedSSID ? singleLine(*associatedSSID) : "None (Not Associated)"));
-    lines.push_back(labelled(field, "Associated BSSID:", associatedBSSID ? singleLine(*associatedBSSID) : "None"));
-    if (currentChannel && currentBand && currentWidth) {
+    lines.push_back(labelled(field, "Associated SSID:",
+                             s.associatedSSID ? singleLine(*s.associatedSSID) : "None (Not Associated)"));
+    lines.push_back(labelled(field, "Associated BSSID:", s.associatedBSSID ? singleLine(*s.associatedBSSID) : "None"));
+    if (s.currentChannel && s.currentBand && s.currentWidth) {
         lines.push_back(labelled(field, "Operating Channel:",
-                                 "Channel " + formatInt(*currentChannel) + " (" + singleLine(*currentBand) + ", " +
-                                     singleLine(*currentWidth) + ")"));
+                                 "Channel " + formatInt(*s.currentChannel) + " (" + singleLine(*s.currentBand) +
+                                     ", " + singleLine(*s.currentWidth) + ")"));
     }
-    if (currentSignal) lines.push_back(labelled(field, "Signal Strength:", formatInt(*currentSignal) + " dBm"));
-    if (currentTxRate) lines.push_back(labelled(field, "Transmit Rate:", formatFixed(*currentTxRate, 1) + " Mbps"));
-    if (currentStandard) lines.push_back(labelled(field, "Standard:", singleLine(*currentStandard)));
+    if (s.currentSignal) lines.push_back(labelled(field, "Signal Strength:", formatInt(*s.currentSignal) + " dBm"));
+    if (s.currentTxRate) {
+        lines.push_back(labelled(field, "Transmit Rate:", formatFixed(*s.currentTxRate, 1) + " Mbps"));
+    }
+    if (s.currentStandard) lines.push_back(labelled(field, "Standard:", singleLine(*s.currentStandard)));
 
-    if (!issues.empty()) {
+    if (!s.issues.empty()) {
         lines.push_back(lightRule);
-        lines.push_back("RF ASSESSMENT & DIAGNOSTIC FINDINGS (" + formatInt(static_cast<long long>(issues.size())) +
+        lines.push_back("RF ASSESSMENT & DIAGNOSTIC FINDINGS (" + formatInt(static_cast<long long>(s.issues.size())) +
                         " rules triggered)");
         long long number = 0;
-        for (const WiFiEnvironmentSnapshot::WiFiAssessmentSnapshot& issue : issues) {
+        for (const WiFiEnvironmentSnapshot::WiFiAssessmentSnapshot& issue : s.issues) {
             lines.push_back(" [" + field(singleLine(issue.severity)) + "] " + formatInt(++number) + ". " +
                             field(singleLine(issue.title)));
             lines.push_back("     " + field(singleLine(issue.message)));
@@ -89,10 +89,10 @@ std::string reportText(const WiFiEnvironmentSnapshot& snapshot, const DateFormat
     }
 
     lines.push_back(lightRule);
-    lines.push_back("OBSERVED ACCESS POINTS (" + formatInt(static_cast<long long>(accessPoints.size())) + ")");
+    lines.push_back("OBSERVED ACCESS POINTS (" + formatInt(static_cast<long long>(s.accessPoints.size())) + ")");
     lines.push_back(tableLine(Fields{}, "SSID", "BSSID", "VENDOR", "CHAN", "SIGNAL", "SNR", "SECURITY"));
     lines.push_back(std::string(105, '-'));
-    for (const WiFiEnvironmentSnapshot::WiFiAccessPointSnapshot& row : accessPoints) {
+    for (const WiFiEnvironmentSnapshot::WiFiAccessPointSnapshot& row : s.accessPoints) {
         const std::string ssid = singleLine(row.ssid);
         lines.push_back(tableLine(field, report::prefix(ssid, 23), singleLine(row.bssid), singleLine(row.vendor),
                                   formatInt(row.channel), formatInt(row.signal) + " dBm", formatInt(row.snr) + " dB",

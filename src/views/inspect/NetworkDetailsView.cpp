@@ -202,7 +202,8 @@ void NetworkDetailsView::reflow() {
     const bool whole = detailGridWidth(labelWidths, valueWidths, columns) <= width;
     const std::vector<DetailFlowColumn> flowed = detailFlowColumns(labelWidths, valueWidths, columns);
     for (std::size_t c = 0; c < flowed.size(); ++c) {
-        grid_->setColumnMinimumWidth(4 * static_cast<int>(c) + 2, whole ? static_cast<int>(std::ceil(flowed[c].value)) : 0);
+        const int valueWidth = whole ? static_cast<int>(std::ceil(flowed[c].value)) : 0;
+        grid_->setColumnMinimumWidth(4 * static_cast<int>(c) + 2, valueWidth);
     }
 }
 

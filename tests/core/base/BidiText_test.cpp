@@ -23,7 +23,8 @@ std::string marked(std::string_view letters) {
 }
 
 std::string withoutMarks(std::string text) {
-    for (std::string_view mark : {kLeftToRightIsolate, kRightToLeftIsolate, kFirstStrongIsolate, kPopDirectionalIsolate}) {
+    for (std::string_view mark :
+         {kLeftToRightIsolate, kRightToLeftIsolate, kFirstStrongIsolate, kPopDirectionalIsolate}) {
         for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, mark.size());
     }
     return text;

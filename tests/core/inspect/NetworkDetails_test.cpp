@@ -143,8 +143,8 @@ TEST(NetworkDetailsTest, AnyColumnCountFlowsEveryPairIntoColumnsThatAreNeverEmpt
         const std::vector<DetailFlowColumn> flowed = detailFlowColumns(widths, widths, c.asked);
         ASSERT_EQ(flowed.size(), static_cast<std::size_t>(shape.columns));
         for (std::size_t column = 0; column < flowed.size(); ++column) {
-            const double last = static_cast<double>(std::min<std::size_t>((column + 1) * static_cast<std::size_t>(shape.rows),
-                                                                          kDetailPairCount));
+            const std::size_t end = (column + 1) * static_cast<std::size_t>(shape.rows);
+            const double last = static_cast<double>(std::min<std::size_t>(end, kDetailPairCount));
             EXPECT_EQ(flowed[column].label, last) << "column " << column;
             EXPECT_EQ(flowed[column].value, last) << "column " << column;
         }

@@ -85,7 +85,8 @@ TEST(SnapshotExport, ThePreviewSetsOffEachValueOfTheReportAndIsTheContentOtherwi
     };
     for (bool redacted : {false, true}) {
         SCOPED_TRACE(redacted);
-        const std::string content = snapshotExportContent(snapshot, redacted, SnapshotExportFormat::text, dates).text.value();
+        const std::string content =
+            snapshotExportContent(snapshot, redacted, SnapshotExportFormat::text, dates).text.value();
         const std::string preview = snapshotExportPreview(snapshot, redacted, SnapshotExportFormat::text, dates);
         EXPECT_EQ(withoutMarks(preview), content);
         EXPECT_EQ(preview.find('\n'), content.find('\n'));  // the same lines, one for one

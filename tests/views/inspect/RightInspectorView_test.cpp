@@ -342,7 +342,8 @@ class RightInspectorHeaderTest : public testing::InspectViewTest {};
 // The header draws a name from outside as the network table draws it in a cell, in its own
 // direction: a right-to-left name in parentheses and with a figure at its end reads as it is written.
 TEST_F(RightInspectorHeaderTest, ARightToLeftNameReadsAsTheTableDrawsIt) {
-    const std::string name = "(\xD9\x85\xD9\x82\xD9\x87\xD9\x89) \xD8\xA7\xD9\x84\xD8\xAD\xD9\x8A 2";  // (مقهى) الحي 2
+    // (مقهى) الحي 2
+    const std::string name = "(\xD9\x85\xD9\x82\xD9\x87\xD9\x89) \xD8\xA7\xD9\x84\xD8\xAD\xD9\x8A 2";
     showLiveScan({liveNetwork(name, "00:11:32:4a:8c:90", {6, 1, 1})});
     vm.setSelectedAPId(std::string("00:11:32:4a:8c:90"));
     RightInspectorView inspector{vm, nullptr};

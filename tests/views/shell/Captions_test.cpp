@@ -58,7 +58,8 @@ TEST_F(CaptionsTest, SecondaryCaptionsReadAsSmallTextInLightAndDarkPalettes) {
                                                      testing::colorOf(drawn.background));
                 EXPECT_LT(drawn.contrast, primary - 2);
             }
-            testing::saveScreenshot(*shown, QStringLiteral("%1-%2").arg(QLatin1String(window.name), QLatin1String(name)));
+            testing::saveScreenshot(*shown,
+                                    QStringLiteral("%1-%2").arg(QLatin1String(window.name), QLatin1String(name)));
         }
     }
 }

@@ -606,7 +606,8 @@ DrawnButton drawn(QPushButton& button) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixelColor(x, y).alpha() < 255) continue;
             result.textContrast =
-                std::max(result.textContrast, contrastRatio(testing::colorOf(image.pixelColor(x, y)), testing::colorOf(result.fill)));
+                std::max(result.textContrast,
+                         contrastRatio(testing::colorOf(image.pixelColor(x, y)), testing::colorOf(result.fill)));
         }
     }
     return result;
