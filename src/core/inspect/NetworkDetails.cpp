@@ -101,14 +101,20 @@ std::vector<ChannelColumn> miniChannelColumns(int channel, double plotWidth, dou
     return columns;
 }
 
+DetailGridShape detailGridShape(int columns) {
+    const int asked = std::clamp(columns, 1, kDetailPairCount);
+    const int rows = (kDetailPairCount + asked - 1) / asked;
+    return {(kDetailPairCount + rows - 1) / rows, rows};
+}
+
 DetailGridCell detailGridCell(int index, int columns) {
-    const int rows = kDetailPairCount / std::max(columns, 1);
+    const int rows = detailGridShape(columns).rows;
     return {index / rows, index % rows};
 }
 
 std::vector<DetailFlowColumn> detailFlowColumns(std::span<const double> labelWidths,
                                                 std::span<const double> valueWidths, int columns) {
-    std::vector<DetailFlowColumn> flowed(static_cast<std::size_t>(std::max(columns, 1)));
+    std::vector<DetailFlowColumn> flowed(static_cast<std::size_t>(detailGridShape(columns).columns));
     const std::size_t pairs = std::min({labelWidths.size(), valueWidths.size(), std::size_t{kDetailPairCount}});
     for (std::size_t i = 0; i < pairs; ++i) {
         DetailFlowColumn& column = flowed[static_cast<std::size_t>(detailGridCell(static_cast<int>(i), columns).column)];

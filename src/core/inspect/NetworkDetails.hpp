@@ -56,8 +56,21 @@ struct DetailFlowColumn {
     double value = 0;
 };
 
-// The `columns` columns of a grid flowed from pairs of these natural widths
-// (kDetailPairCount of each, in the grid's order).
+// The grid flowed into (up to) a number of columns: as many rows as it takes
+// to hold every pair in that many columns, and only the columns those rows
+// fill. Any number is taken: below one means one, above the number of pairs
+// means one pair per column; 3 columns are 7 rows in 3 columns, 6 columns are
+// 4 rows in 5 columns, so no column is ever empty.
+struct DetailGridShape {
+    int columns = 1;
+    int rows = kDetailPairCount;
+    friend bool operator==(const DetailGridShape&, const DetailGridShape&) = default;
+};
+DetailGridShape detailGridShape(int columns);
+
+// The columns of a grid of detailGridShape(columns), flowed from pairs of these
+// natural widths (kDetailPairCount of each, in the grid's order; pairs beyond
+// either list count as zero wide).
 std::vector<DetailFlowColumn> detailFlowColumns(std::span<const double> labelWidths,
                                                 std::span<const double> valueWidths, int columns);
 
@@ -68,7 +81,7 @@ double detailGridWidth(std::span<const double> labelWidths, std::span<const doub
 // value whole; one when even one column is too narrow (its values then cut).
 int detailGridColumnCount(std::span<const double> labelWidths, std::span<const double> valueWidths, double width);
 
-// Where pair `index` (in the grid's order) stands when the grid has `columns` columns.
+// Where pair `index` (in the grid's order) stands in a grid of detailGridShape(columns).
 struct DetailGridCell {
     int column = 0;
     int row = 0;

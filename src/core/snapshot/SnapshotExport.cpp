@@ -1,5 +1,7 @@
 #include "core/snapshot/SnapshotExport.hpp"
 
+#include <utility>
+
 #include "core/base/NumberText.hpp"
 
 namespace orvanescope {
@@ -28,6 +30,15 @@ SnapshotEncodeResult snapshotExportContent(const WiFiEnvironmentSnapshot& snapsh
     SnapshotEncodeResult file = shown.exportJSON();
     if (!file.ok()) file.error = "Could not encode the snapshot: " + file.error;
     return file;
+}
+
+std::string snapshotExportPreview(const WiFiEnvironmentSnapshot& snapshot, bool redacted, SnapshotExportFormat format,
+                                  const DateFormatter& dates) {
+    if (format == SnapshotExportFormat::text) {
+        return (redacted ? snapshot.redacted() : snapshot).exportDisplayText(dates);
+    }
+    SnapshotEncodeResult content = snapshotExportContent(snapshot, redacted, format, dates);
+    return content.ok() ? std::move(*content.text) : std::move(content.error);
 }
 
 long long unixSeconds(TimePoint time) {

@@ -31,6 +31,12 @@ SnapshotEncodeResult snapshotExportContent(const WiFiEnvironmentSnapshot& snapsh
 SnapshotEncodeResult snapshotExportContent(const WiFiEnvironmentSnapshot& snapshot, bool redacted,
                                            SnapshotExportFormat format, const DateFormatter& dates);
 
+// What the sheet shows of that content: the text report with each of its values
+// a directional isolate of its own (see exportDisplayText), the file text and
+// the error as they stand. Copying and saving take snapshotExportContent.
+std::string snapshotExportPreview(const WiFiEnvironmentSnapshot& snapshot, bool redacted, SnapshotExportFormat format,
+                                  const DateFormatter& dates);
+
 // Whole seconds since the Unix epoch, the fraction dropped.
 long long unixSeconds(TimePoint time);
 

@@ -105,6 +105,10 @@ struct WiFiEnvironmentSnapshot {
     // time zone, or in those of `dates`.
     std::string exportText() const;
     std::string exportText(const DateFormatter& dates) const;
+    // The same report for the screen: every value from outside and every
+    // cell of the table a directional isolate of its own, so a right-to-left
+    // name cannot reorder its line. Only marks are added to exportText().
+    std::string exportDisplayText(const DateFormatter& dates) const;
 
     friend bool operator==(const WiFiEnvironmentSnapshot&, const WiFiEnvironmentSnapshot&) = default;
 };

@@ -88,6 +88,28 @@ Color mixed(const Color& from, double towards, double amount) {
     const auto mix = [&](double c) { return c + (towards - c) * amount; };
     return {mix(from.red), mix(from.green), mix(from.blue), from.opacity};
 }
+
+// `over` at `opacity` on an opaque `under`.
+Color laidOver(const Color& over, const Color& under, double opacity) {
+    const auto mix = [&](double o, double u) { return u + (o - u) * opacity; };
+    return {mix(over.red, under.red), mix(over.green, under.green), mix(over.blue, under.blue)};
+}
+
+// The least amount from `from` to 1 at which `reaches` holds, for a test that, once it holds, holds
+// for every larger amount; 1 when it never does. Halves the interval down to a step far below one
+// shade of 8 bits, keeping the end that reaches.
+template <class Reaches>
+double leastAmount(double from, Reaches reaches) {
+    if (reaches(from)) return from;
+    double reached = 1;
+    double missed = from;
+    if (!reaches(reached)) return reached;
+    while (reached - missed > 1e-4) {
+        const double middle = (reached + missed) / 2;
+        (reaches(middle) ? reached : missed) = middle;
+    }
+    return reached;
+}
 }  // namespace
 
 double relativeLuminance(const Color& color) {
@@ -102,18 +124,18 @@ double contrastRatio(const Color& a, const Color& b) {
 }
 
 Color fillWithContrast(const Color& fill, const Color& text, double ratio) {
-    if (contrastRatio(fill, text) >= ratio) return fill;
     const double towards = relativeLuminance(text) >= relativeLuminance(fill) ? 0.0 : 1.0;
-    // The ratio grows with the amount mixed in: halve the interval down to a step far below one
-    // shade of 8 bits, keeping the end that reaches the ratio.
-    double reached = 1;
-    double missed = 0;
-    if (contrastRatio(mixed(fill, towards, reached), text) < ratio) return mixed(fill, towards, reached);
-    while (reached - missed > 1e-4) {
-        const double middle = (reached + missed) / 2;
-        (contrastRatio(mixed(fill, towards, middle), text) >= ratio ? reached : missed) = middle;
-    }
-    return mixed(fill, towards, reached);
+    return mixed(fill, towards, leastAmount(0, [&](double amount) {
+        return contrastRatio(mixed(fill, towards, amount), text) >= ratio;
+    }));
+}
+
+double opacityForContrast(const Color& text, std::span<const Color> backgrounds, double preferred, double ratio) {
+    return leastAmount(std::clamp(preferred, 0.0, 1.0), [&](double opacity) {
+        return std::all_of(backgrounds.begin(), backgrounds.end(), [&](const Color& background) {
+            return contrastRatio(laidOver(text, background, opacity), background) >= ratio;
+        });
+    });
 }
 
 }  // namespace orvanescope

@@ -2,6 +2,7 @@
 // Colours in the core: either a named colour of the user interface's palette
 // (resolved to real values by the views) with an opacity, or an sRGB value.
 
+#include <span>
 #include <string_view>
 
 namespace orvanescope {
@@ -50,5 +51,9 @@ double contrastRatio(const Color& a, const Color& b);
 // far enough that `text` on it reaches `ratio`; unchanged when it already does. A ratio beyond
 // reach gives black or white.
 Color fillWithContrast(const Color& fill, const Color& text, double ratio);
+
+// The opacity, `preferred` or more, at which `text` laid over each of `backgrounds` reaches `ratio`
+// against it: how far a dimmed text may fade and still read. 1 when even opaque text falls short.
+double opacityForContrast(const Color& text, std::span<const Color> backgrounds, double preferred, double ratio);
 
 }  // namespace orvanescope

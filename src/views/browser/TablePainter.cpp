@@ -132,10 +132,12 @@ const FontCache::Line& FontCache::line(QPainter& painter, const std::string& tex
     Line& line = laid(text, look, width, fit, painter.layoutDirection(), made).line;
     if (!made) return line;
     line.whole = toQString(text);
-    line.shown = fit ? elideToFit(metrics(look), line.whole, width) : line.whole;
-    line.cut = line.shown != line.whole;
+    const QString fitted = fit ? elideToFit(metrics(look), line.whole, width) : line.whole;
+    line.cut = fitted != line.whole;
+    // Every cell's text keeps its own direction; the program's own words read the same either way.
+    line.shown = isolatedForDrawing(fitted);
     // A right-to-left painter mirrors the alignment, which drawText does for itself.
-    if (painter.layoutDirection() == Qt::RightToLeft || !drawsAsLaidOut(line.shown)) return line;
+    if (painter.layoutDirection() == Qt::RightToLeft || !drawsAsLaidOut(fitted)) return line;
     // As drawText lays a single line out: the painter's font on its device and direction, no width limit.
     line.layout = std::make_unique<QTextLayout>(line.shown, painter.font(), painter.device());
     QTextOption option;

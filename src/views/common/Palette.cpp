@@ -36,10 +36,23 @@ constexpr std::array<FixedColor, 15> kFixedColors{{
 // Secondary and tertiary text are the primary text colour, dimmed.
 constexpr double kSecondaryAlpha = 0.55;
 constexpr double kTertiaryAlpha = 0.3;
+// Dimmed text is mostly small (captions, descriptions, labels of values), which needs 4.5 : 1 against
+// its background to read. Its strokes, thinner than a pixel at 10 pixels, are drawn lighter than its
+// colour: a colour at 5 : 1 keeps such captions at 4.5 : 1 as they are drawn.
+constexpr double kDimmedTextContrast = 5.0;
 
 QColor withAlpha(QColor color, double alpha) {
     color.setAlphaF(static_cast<float>(std::clamp(color.alphaF() * alpha, 0.0, 1.0)));
     return color;
+}
+
+// The primary text colour faded towards `alpha`, but only as far as it still reads as small text on
+// both backgrounds text stands on: the window and the controls. A palette with little room between
+// its text and its backgrounds gets dimmed text that is dimmed less, or not at all.
+QColor dimmedText(const QPalette& palette, double alpha) {
+    const QColor text = palette.color(QPalette::WindowText);
+    const Color backgrounds[] = {toColor(palette.color(QPalette::Window)), toColor(palette.color(QPalette::Base))};
+    return withAlpha(text, opacityForContrast(toColor(text), backgrounds, alpha, kDimmedTextContrast));
 }
 }  // namespace
 
@@ -48,8 +61,8 @@ bool isDarkPalette(const QPalette& palette) { return palette.color(QPalette::Win
 QColor qColor(NamedColor color, const QPalette& palette) {
     switch (color) {
         case NamedColor::primary: return palette.color(QPalette::WindowText);
-        case NamedColor::secondary: return withAlpha(palette.color(QPalette::WindowText), kSecondaryAlpha);
-        case NamedColor::tertiary: return withAlpha(palette.color(QPalette::WindowText), kTertiaryAlpha);
+        case NamedColor::secondary: return dimmedText(palette, kSecondaryAlpha);
+        case NamedColor::tertiary: return dimmedText(palette, kTertiaryAlpha);
         case NamedColor::accent: return palette.color(QPalette::Highlight);
         case NamedColor::controlBackground: return palette.color(QPalette::Base);
         case NamedColor::windowBackground: return palette.color(QPalette::Window);
@@ -67,6 +80,8 @@ QColor qColor(NamedColor color) { return qColor(color, QGuiApplication::palette(
 QColor qColor(Tint tint, const QPalette& palette) { return withAlpha(qColor(tint.color, palette), tint.opacity); }
 
 QColor qColor(Tint tint) { return qColor(tint, QGuiApplication::palette()); }
+
+Color toColor(const QColor& color) { return {color.redF(), color.greenF(), color.blueF(), color.alphaF()}; }
 
 QColor qColor(const Color& color) {
     return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),

@@ -20,5 +20,7 @@ QColor qColor(NamedColor color);
 QColor qColor(Tint tint, const QPalette& palette);
 QColor qColor(Tint tint);
 QColor qColor(const Color& color);
+// The core's form of a colour, opacity included.
+Color toColor(const QColor& color);
 
 }  // namespace orvanescope

@@ -20,8 +20,6 @@ constexpr double kFillContrast = ProminentButton::kMinimumContrast + 0.05;
 constexpr double kDisabledFillOpacity = 0.35;
 constexpr double kDisabledTextOpacity = 0.5;
 
-Color toColor(const QColor& c) { return {c.redF(), c.greenF(), c.blueF(), c.alphaF()}; }
-
 QColor blended(const QColor& over, const QColor& under, double opacity) {
     const auto mix = [&](double a, double b) { return static_cast<float>(b + (a - b) * opacity); };
     return QColor::fromRgbF(mix(over.redF(), under.redF()), mix(over.greenF(), under.greenF()),

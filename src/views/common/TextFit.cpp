@@ -1,5 +1,8 @@
 #include "views/common/TextFit.hpp"
 
+#include "core/base/BidiText.hpp"
+#include "views/common/QtText.hpp"
+
 namespace orvanescope {
 
 namespace {
@@ -21,6 +24,8 @@ QString fitText(const QPainter& painter, const QFontMetricsF& metrics, const QSt
     if (shown != text && observer()) reportElision(dynamic_cast<const QWidget*>(painter.device()), text, source);
     return shown;
 }
+
+QString isolatedForDrawing(const QString& text) { return toQString(directionalIsolate(toStdString(text))); }
 
 void setElisionObserver(ElisionObserver newObserver) { observer() = std::move(newObserver); }
 

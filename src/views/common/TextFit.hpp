@@ -33,6 +33,11 @@ QString elideToFit(const QFontMetricsF& metrics, const QString& text, double wid
 QString fitText(const QPainter& painter, const QFontMetricsF& metrics, const QString& text, double width,
                 TextSource source);
 
+// An outside text (a cut one included) as a frame draws it: a directional isolate of its own, so
+// that a right-to-left name reads in its own direction, its "…" on the side where it was cut, while
+// the frame keeps its left-to-right alignment. Only for drawing: the marks never reach a model.
+QString isolatedForDrawing(const QString& text);
+
 // Receives every cut while installed; an empty function removes it. Main thread only.
 using ElisionObserver = std::function<void(const ElidedText&)>;
 void setElisionObserver(ElisionObserver observer);

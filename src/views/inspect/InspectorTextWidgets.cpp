@@ -75,8 +75,9 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(qColor(color_, palette()));
     painter.setFont(font());
-    const QString shown = fitText(painter, QFontMetricsF(font()), text_, width(), source_);
-    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::TextSingleLine), shown);
+    const QString fitted = fitText(painter, QFontMetricsF(font()), text_, width(), source_);
+    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::TextSingleLine),
+                     source_ == TextSource::outside ? isolatedForDrawing(fitted) : fitted);
 }
 
 ValueUnitLabel::ValueUnitLabel(const QString& unit, QWidget* parent) : QWidget(parent), unit_(unit) {

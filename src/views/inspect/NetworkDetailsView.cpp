@@ -165,26 +165,27 @@ void NetworkDetailsView::placeGrid(int columns) {
         grid_->setColumnStretch(c, 0);
         grid_->setColumnMinimumWidth(c, 0);
     }
-    const int rows = kDetailPairCount / columns;
-    for (int c = 0; c < columns; ++c) {
+    const DetailGridShape shape = detailGridShape(columns);
+    const int rows = shape.rows;
+    for (int c = 0; c < shape.columns; ++c) {
         // The labels' frame, right-aligned: 90 wide while there is room, down to the widest label.
         grid_->addItem(new QSpacerItem(static_cast<int>(DetailGridSpacing::labelFrame), 0, QSizePolicy::Preferred,
                                        QSizePolicy::Fixed),
                        rows, 4 * c);
         grid_->setColumnMinimumWidth(4 * c + 1, static_cast<int>(DetailGridSpacing::labelSpacing));
-        if (c + 1 < columns) {
+        if (c + 1 < shape.columns) {
             grid_->addItem(new QSpacerItem(static_cast<int>(DetailGridSpacing::columnSpacing), 0,
                                            QSizePolicy::Preferred, QSizePolicy::Fixed),
                            rows, 4 * c + 3);
         }
     }
-    grid_->setColumnStretch(4 * columns - 1, 1);
+    grid_->setColumnStretch(4 * shape.columns - 1, 1);
     for (std::size_t index = 0; index < labels_.size(); ++index) {
         const DetailGridCell cell = detailGridCell(static_cast<int>(index), columns);
         grid_->addWidget(labels_[index], cell.row, 4 * cell.column);
         grid_->addWidget(values_[index], cell.row, 4 * cell.column + 2);
     }
-    columns_ = columns;
+    columns_ = shape.columns;
 }
 
 void NetworkDetailsView::reflow() {
@@ -196,13 +197,13 @@ void NetworkDetailsView::reflow() {
     }
     const double width = scroll_->viewport()->width();
     const int columns = detailGridColumnCount(labelWidths, valueWidths, width);
-    if (columns != columns_) placeGrid(columns);
+    if (detailGridShape(columns).columns != columns_) placeGrid(columns);
     // Where the columns fit, their values are held whole; otherwise the layout cuts them to the pane.
     const bool whole = detailGridWidth(labelWidths, valueWidths, columns) <= width;
     const std::vector<DetailFlowColumn> flowed = detailFlowColumns(labelWidths, valueWidths, columns);
-    for (int c = 0; c < columns; ++c) {
-        grid_->setColumnMinimumWidth(4 * c + 2,
-                                     whole ? static_cast<int>(std::ceil(flowed[static_cast<std::size_t>(c)].value)) : 0);
+    for (std::size_t c = 0; c < flowed.size(); ++c) {
+        const int valueWidth = whole ? static_cast<int>(std::ceil(flowed[c].value)) : 0;
+        grid_->setColumnMinimumWidth(4 * static_cast<int>(c) + 2, valueWidth);
     }
 }
 

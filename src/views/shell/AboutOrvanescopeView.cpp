@@ -10,6 +10,7 @@
 #include "views/common/AppVersion.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
+#include "views/common/PlainLabel.hpp"
 #include "views/common/QtText.hpp"
 #include "views/common/Symbols.hpp"
 
@@ -55,7 +56,7 @@ AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent) : QDialog(parent) {
     versionLabel_->setTextFormat(Qt::PlainText);
     versionLabel_->setAlignment(Qt::AlignCenter);
     versionLabel_->setFont(systemFont(10, FontWeight::regular, true));
-    versionLabel_->setForegroundRole(QPalette::PlaceholderText);
+    setTextTint(versionLabel_, {NamedColor::secondary});
     titleBlock->addWidget(versionLabel_);
     layout->addLayout(titleBlock);
 
@@ -65,7 +66,7 @@ AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent) : QDialog(parent) {
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignCenter);
     description->setFont(systemFont(12));
-    description->setForegroundRole(QPalette::PlaceholderText);
+    setTextTint(description, {NamedColor::secondary});
     description->setContentsMargins(16, 0, 16, 0);
     layout->addWidget(description);
 

@@ -19,6 +19,7 @@
 #include "core/state/Preferences.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
+#include "views/common/PlainLabel.hpp"
 #include "views/common/PlatformTexts.hpp"
 #include "views/common/QtText.hpp"
 
@@ -41,7 +42,7 @@ QLabel* captionLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(systemFont(10));
-    label->setForegroundRole(QPalette::PlaceholderText);
+    setTextTint(label, {NamedColor::secondary});
     return label;
 }
 }  // namespace

@@ -56,7 +56,8 @@ double drawRun(QPainter& painter, const QRectF& box, double x, const QString& te
                const QColor& color, TextSource source = TextSource::fixed) {
     const QFontMetricsF metrics(font);
     const double room = std::max(0.0, box.right() - x);
-    const QString shown = fitText(painter, metrics, text, room, source);
+    const QString fitted = fitText(painter, metrics, text, room, source);
+    const QString shown = source == TextSource::outside ? isolatedForDrawing(fitted) : fitted;
     painter.setFont(font);
     painter.setPen(color);
     painter.drawText(QRectF(x, box.top(), room, box.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

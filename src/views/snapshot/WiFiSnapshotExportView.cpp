@@ -5,9 +5,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextOption>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -20,6 +23,44 @@
 #include "views/common/RoundedPanel.hpp"
 
 namespace orvanescope {
+
+// The preview shows the content with marks that only the display needs (each value of the text
+// report set off in its own direction). A selection copied from it (Ctrl+C, a drag) gives the
+// content those characters stand for, without the marks.
+class ReportPreview final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    void showContent(const QString& shown, const QString& content) {
+        content_ = content;
+        if (shown_ == shown) return;
+        shown_ = shown;
+        setPlainText(shown);
+    }
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        const QTextCursor cursor = textCursor();
+        const qsizetype from = contentOffset(cursor.selectionStart());
+        auto* mime = new QMimeData;
+        mime->setText(content_.mid(from, contentOffset(cursor.selectionEnd()) - from));
+        return mime;
+    }
+
+private:
+    // Where the shown text's `position` falls in the content: the shown text is the content with
+    // marks put in, so every character that is not the content's next one is a mark.
+    qsizetype contentOffset(qsizetype position) const {
+        qsizetype offset = 0;
+        for (qsizetype i = 0; i < std::min(position, shown_.size()) && offset < content_.size(); ++i) {
+            if (shown_[i] == content_[offset]) ++offset;
+        }
+        return offset;
+    }
+
+    QString shown_;
+    QString content_;
+};
 
 WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot, QWidget* parent)
     : QDialog(parent), snapshot_(std::move(snapshot)) {
@@ -91,7 +132,7 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     auto* previewPanel = new RoundedPanel(Tint{NamedColor::controlBackground}, 6, this);
     auto* previewLayout = new QVBoxLayout(previewPanel);
     previewLayout->setContentsMargins(0, 0, 0, 0);
-    preview_ = new QPlainTextEdit(previewPanel);
+    preview_ = new ReportPreview(previewPanel);
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setReadOnly(true);
     preview_->setFrameShape(QFrame::NoFrame);
@@ -101,6 +142,11 @@ WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot,
     preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     preview_->setFont(systemFont(11, FontWeight::regular, true));
     preview_->document()->setDocumentMargin(12);
+    // Every line reads left to right, column after column, whatever script a name in it is written in;
+    // each value keeps its own direction inside its isolate (see snapshotExportPreview).
+    QTextOption lines = preview_->document()->defaultTextOption();
+    lines.setTextDirection(Qt::LeftToRight);
+    preview_->document()->setDefaultTextOption(lines);
     preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QPalette previewPalette = preview_->palette();
     previewPalette.setColor(QPalette::Base, qColor(NamedColor::controlBackground, previewPalette));
@@ -184,8 +230,9 @@ void WiFiSnapshotExportView::render() {
     previewPalette.setColor(QPalette::Text,
                             content.ok() ? palette().color(QPalette::Text) : qColor(NamedColor::red, previewPalette));
     preview_->setPalette(previewPalette);
-    const QString shown = toQString(content.ok() ? *content.text : content.error);
-    if (preview_->toPlainText() != shown) preview_->setPlainText(shown);
+    preview_->showContent(
+        toQString(snapshotExportPreview(snapshot_, isRedacted_, exportFormat_, DateFormatter())),
+        toQString(content.ok() ? *content.text : content.error));
 }
 
 }  // namespace orvanescope

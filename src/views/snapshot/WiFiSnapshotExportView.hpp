@@ -13,10 +13,11 @@
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace orvanescope {
+
+class ReportPreview;
 
 class WiFiSnapshotExportView : public QDialog {
     Q_OBJECT
@@ -65,7 +66,7 @@ private:
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QLabel* saveFailureLabel_ = nullptr;
-    QPlainTextEdit* preview_ = nullptr;
+    ReportPreview* preview_ = nullptr;
 };
 
 }  // namespace orvanescope

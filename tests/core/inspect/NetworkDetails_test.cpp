@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,49 @@ TEST(NetworkDetailsTest, GridFlowsFromFourColumnsToTwoToOneInTheGridsOrder) {
     } cells[] = {{0, 4, {0, 0}},  {4, 4, {0, 4}}, {5, 4, {1, 0}},  {19, 4, {3, 4}}, {5, 2, {0, 5}},
                  {9, 2, {0, 9}},  {10, 2, {1, 0}}, {19, 2, {1, 9}}, {0, 1, {0, 0}},  {19, 1, {0, 19}}};
     for (const auto& c : cells) EXPECT_EQ(detailGridCell(c.index, c.columns), c.cell) << c.index << " of " << c.columns;
+}
+
+TEST(NetworkDetailsTest, AnyColumnCountFlowsEveryPairIntoColumnsThatAreNeverEmpty) {
+    // Pair i is i + 1 wide, so a column's widths are those of its last pair.
+    std::vector<double> widths(kDetailPairCount);
+    for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = static_cast<double>(i + 1);
+    const struct {
+        int asked;
+        DetailGridShape shape;
+    } cases[] = {{std::numeric_limits<int>::min(), {1, 20}}, {-3, {1, 20}}, {0, {1, 20}}, {1, {1, 20}},
+                 {2, {2, 10}}, {3, {3, 7}}, {4, {4, 5}}, {5, {5, 4}}, {6, {5, 4}}, {7, {7, 3}},
+                 {9, {7, 3}}, {10, {10, 2}}, {19, {10, 2}}, {20, {20, 1}}, {21, {20, 1}},
+                 {std::numeric_limits<int>::max(), {20, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const DetailGridShape shape = detailGridShape(c.asked);
+        EXPECT_EQ(shape, c.shape);
+        // Column by column in the grid's order, inside the shape: each place holds one pair.
+        for (int i = 0; i < kDetailPairCount; ++i) {
+            const DetailGridCell cell = detailGridCell(i, c.asked);
+            ASSERT_GE(cell.column, 0);
+            ASSERT_LT(cell.column, shape.columns);
+            ASSERT_GE(cell.row, 0);
+            ASSERT_LT(cell.row, shape.rows);
+            EXPECT_EQ(cell.column * shape.rows + cell.row, i);
+        }
+        const std::vector<DetailFlowColumn> flowed = detailFlowColumns(widths, widths, c.asked);
+        ASSERT_EQ(flowed.size(), static_cast<std::size_t>(shape.columns));
+        for (std::size_t column = 0; column < flowed.size(); ++column) {
+            const std::size_t end = (column + 1) * static_cast<std::size_t>(shape.rows);
+            const double last = static_cast<double>(std::min<std::size_t>(end, kDetailPairCount));
+            EXPECT_EQ(flowed[column].label, last) << "column " << column;
+            EXPECT_EQ(flowed[column].value, last) << "column " << column;
+        }
+        EXPECT_GT(detailGridWidth(widths, widths, c.asked), 0);
+    }
+    // Short lists leave the pairs they lack at no width.
+    const std::vector<double> three{5, 7, 6};
+    const std::vector<DetailFlowColumn> flowed = detailFlowColumns(three, three, 10);
+    ASSERT_EQ(flowed.size(), 10u);
+    EXPECT_EQ(flowed[0].value, 7);
+    EXPECT_EQ(flowed[1].value, 6);
+    EXPECT_EQ(flowed[2].value, 0);
 }
 
 TEST(NetworkDetailsTest, SignalQualityBoundaries) {

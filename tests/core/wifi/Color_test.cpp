@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/wifi/Color.hpp"
 #include "core/wifi/ColorAssignmentService.hpp"
 #include "core/wifi/HardwareTelemetry.hpp"
@@ -53,6 +56,53 @@ TEST(ColorTest, ContrastRatios) {
     EXPECT_NEAR(contrastRatio(Color::fromHex("#767676"), white), 4.54, 0.01);
     EXPECT_NEAR(contrastRatio(Color::fromHex("#777777"), white), 4.48, 0.01);
     EXPECT_NEAR(contrastRatio(Color::fromHex("#308CC6"), white), 3.69, 0.01);
+}
+
+TEST(ColorTest, DimmedTextFadesOnlyAsFarAsItStillReadsOnEveryBackground) {
+    const Color black{0, 0, 0};
+    const Color white{1, 1, 1};
+    const Color lightWindow = Color::fromHex("#EFEFEF");
+    const Color darkWindow = Color::fromHex("#2B2B2B");
+    const Color darkBase = Color::fromHex("#1E1E1E");
+    const auto laid = [](const Color& text, const Color& under, double opacity) {
+        const auto mix = [&](double t, double u) { return u + (t - u) * opacity; };
+        return Color{mix(text.red, under.red), mix(text.green, under.green), mix(text.blue, under.blue)};
+    };
+    struct Case {
+        const char* name;
+        Color text;
+        std::vector<Color> backgrounds;
+        double preferred;
+        double ratio;
+        bool atPreferred;  // the preferred opacity already reads
+    };
+    const Case cases[] = {
+        {"black on light, faint", black, {lightWindow, white}, 0.3, 5, false},
+        {"black on light, half", black, {lightWindow, white}, 0.5, 5, false},
+        {"black on light, nearly whole", black, {lightWindow, white}, 0.9, 5, true},
+        {"light on dark", Color::fromHex("#F0F0F0"), {darkWindow, darkBase}, 0.55, 5, false},
+        {"light on dark, lower ratio", Color::fromHex("#F0F0F0"), {darkWindow, darkBase}, 0.55, 4, true},
+        {"no background", black, {}, 0.3, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double opacity = opacityForContrast(c.text, c.backgrounds, c.preferred, c.ratio);
+        EXPECT_EQ(opacity == c.preferred, c.atPreferred) << opacity;
+        EXPECT_GE(opacity, c.preferred);
+        double least = 100;
+        for (const Color& background : c.backgrounds) {
+            const double ratio = contrastRatio(laid(c.text, background, opacity), background);
+            EXPECT_GE(ratio, c.ratio);
+            least = std::min(least, ratio);
+        }
+        // No more than needed: the background with the least room is met within a hair.
+        if (!c.atPreferred) {
+            EXPECT_LT(least, c.ratio + 0.01);
+        }
+    }
+    // Out of reach: the text whole.
+    EXPECT_EQ(opacityForContrast(Color::fromHex("#777777"), std::vector<Color>{white}, 0.5, 7), 1);
+    EXPECT_EQ(opacityForContrast(black, std::vector<Color>{white}, 3, 4.5), 1);  // clamped
 }
 
 TEST(ColorTest, FillWithContrastMovesOnlyAsFarAsNeeded) {

@@ -5,6 +5,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QGlyphRun>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/browser/TableCells.hpp"
 #include "views/common/Fonts.hpp"
@@ -96,8 +103,11 @@ TEST(TablePainter, TextsDrawnFromTheirLayoutsAreThePixelsOfDrawText) {
             painter.setFont(fontFor(c.look));
             painter.setPen(qColor(c.look.color, palette));
             const QString text = toQString(c.text);
+            // Each text an isolate of its own, as the table draws every cell.
             painter.drawText(c.rect, static_cast<int>(c.alignment | Qt::AlignVCenter | Qt::TextSingleLine),
-                             c.look.oneLine ? elideToFit(QFontMetricsF(fontFor(c.look)), text, c.rect.width()) : text);
+                             isolatedForDrawing(c.look.oneLine ? elideToFit(QFontMetricsF(fontFor(c.look)), text,
+                                                                            c.rect.width())
+                                                               : text));
         }
         FontCache fonts;
         TablePainter table(palette, fonts);
@@ -111,6 +121,78 @@ TEST(TablePainter, TextsDrawnFromTheirLayoutsAreThePixelsOfDrawText) {
             fonts.endPaint();
             EXPECT_EQ(image, expected) << c.label << ", paint " << paint;
             EXPECT_EQ(recorder.cuts.size(), std::string_view(c.label) == "cut" ? 1u : 0u) << c.label;
+        }
+    }
+}
+
+// The characters from..from+count of a one-line layout, in the order their glyphs are drawn from left
+// to right (a character that shapes into no glyph of its own is left out).
+std::vector<int> drawnOrder(const QTextLayout& layout, int from, int count) {
+    std::vector<std::pair<double, int>> placed;
+    for (int i = 0; i < count; ++i) {
+        double left = std::numeric_limits<double>::infinity();
+        for (const QGlyphRun& run : layout.glyphRuns(from + i, 1)) {
+            for (const QPointF& position : run.positions()) left = std::min(left, position.x());
+        }
+        if (left < std::numeric_limits<double>::infinity()) placed.emplace_back(left, i);
+    }
+    std::sort(placed.begin(), placed.end());
+    std::vector<int> order;
+    for (const auto& [x, i] : placed) order.push_back(i);
+    return order;
+}
+
+// A name laid out alone as a paragraph in its own direction: how it reads.
+std::vector<int> ownOrder(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(10000);
+    layout.endLayout();
+    return drawnOrder(layout, 0, static_cast<int>(text.size()));
+}
+
+TEST(TablePainter, ACellDrawsARightToLeftNameInItsOwnDirection) {
+    testing::ensureQtApp();
+    const TextLook look = makeLook(12, FontWeight::semibold, {NamedColor::primary});
+    const QFont font = fontFor(look);
+    QImage image(400, 24, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setFont(font);
+    // As the table's own painter has it: a widget's painter takes the widget's direction.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    FontCache fonts;
+    struct Case {
+        const char* name;
+        const char* text;
+        double width;
+    };
+    for (const Case& c : {
+             Case{"Arabic in parentheses",
+                  "(\xD9\x85\xD9\x82\xD9\x87\xD9\x89) \xD8\xA7\xD9\x84\xD8\xAD\xD9\x8A 2", 300},
+             Case{"Arabic, then a figure", "\xD9\x85\xD9\x82\xD9\x87\xD9\x89 \xD8\xA7\xD9\x84\xD8\xAD\xD9\x8A 2", 300},
+             Case{"Hebrew, then a mark", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D!", 300},
+             Case{"mixed", "\xD0\x9A\xD0\xB0\xD1\x84\xD0\xB5 \xC2\xAB\xD0\x9C\xD0\xB8\xD1\x80\xC2\xBB "
+                           "\xD9\x85\xD9\x82\xD9\x87\xD9\x89", 300},
+             Case{"Arabic, cut", "\xD9\x85\xD9\x82\xD9\x87\xD9\x89 \xD8\xA7\xD9\x84\xD8\xAD\xD9\x8A "
+                                 "\xD8\xA7\xD9\x84\xD8\xB4\xD8\xB1\xD9\x82\xD9\x8A 12", 60},
+         }) {
+        SCOPED_TRACE(c.name);
+        const FontCache::Line& line = fonts.line(painter, c.text, look, c.width, true);
+        ASSERT_NE(line.layout, nullptr);
+        // The text the cell shows, without the marks that set it off.
+        QString fitted = line.shown;
+        for (const char16_t mark : {u'\u2068', u'\u2069'}) fitted.remove(QChar(mark));
+        EXPECT_EQ(line.cut, std::string_view(c.name) == "Arabic, cut");
+        const int at = static_cast<int>(line.shown.indexOf(fitted));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(drawnOrder(*line.layout, at, static_cast<int>(fitted.size())), ownOrder(fitted, font));
+        if (line.cut) {
+            // Cut at its end, which a right-to-left name has on its left: the "…" is drawn leftmost.
+            EXPECT_EQ(drawnOrder(*line.layout, at, static_cast<int>(fitted.size())).front(),
+                      static_cast<int>(fitted.size()) - 1);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 #include <atomic>
@@ -16,7 +17,9 @@
 #include "platform/AppBridgeService.hpp"
 #include "platform/Workspace.hpp"
 #include "views/browser/BrowserFixture.hpp"
+#include "views/browser/TablePainter.hpp"
 #include "views/common/PillButton.hpp"
+#include "views/inspect/InspectFixture.hpp"
 #include "views/inspect/InspectorTextWidgets.hpp"
 #include "views/shell/ContentView.hpp"
 
@@ -332,6 +335,44 @@ TEST_F(RightInspectorViewTest, EveryWindowShowsThisInspectorAtItsFixedWidth) {
     EXPECT_EQ(inspectors.front()->width(), 260);
     EXPECT_FALSE(inspectors.front()->isShowingOverview());
     testing::saveScreenshot(window, QStringLiteral("inspector-in-window"));
+}
+
+class RightInspectorHeaderTest : public testing::InspectViewTest {};
+
+// The header draws a name from outside as the network table draws it in a cell, in its own
+// direction: a right-to-left name in parentheses and with a figure at its end reads as it is written.
+TEST_F(RightInspectorHeaderTest, ARightToLeftNameReadsAsTheTableDrawsIt) {
+    // (مقهى) الحي 2
+    const std::string name = "(\xD9\x85\xD9\x82\xD9\x87\xD9\x89) \xD8\xA7\xD9\x84\xD8\xAD\xD9\x8A 2";
+    showLiveScan({liveNetwork(name, "00:11:32:4a:8c:90", {6, 1, 1})});
+    vm.setSelectedAPId(std::string("00:11:32:4a:8c:90"));
+    RightInspectorView inspector{vm, nullptr};
+    inspector.resize(260, 760);
+    inspector.show();
+    QCoreApplication::processEvents();
+    ElidedLabel* shown = nullptr;
+    for (ElidedLabel* label : inspector.findChildren<ElidedLabel*>()) {
+        if (label->text() == QString::fromStdString(name)) shown = label;
+    }
+    ASSERT_NE(shown, nullptr);
+    const auto blank = [&] {
+        QImage image(shown->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage drawn = blank();
+    shown->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage expected = blank();
+    {
+        QPainter painter(&expected);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        FontCache fonts;
+        TablePainter(shown->palette(), fonts)
+            .drawTextLine(painter, name, makeLook(13, FontWeight::bold, {NamedColor::primary}), QRectF(shown->rect()),
+                          Qt::AlignLeft, TextSource::outside);
+    }
+    EXPECT_EQ(drawn, expected);
+    testing::saveScreenshot(inspector, QStringLiteral("inspector-right-to-left"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "core/snapshot/SnapshotFixtures.hpp"
 #include "core/wifi/Color.hpp"
+#include "support/Palettes.hpp"
 #include "support/TempFolder.hpp"
 #include "support/WriteFaults.hpp"
 #include "views/browser/BrowserFixture.hpp"
@@ -76,6 +77,12 @@ int wrappedLines(const QPlainTextEdit& preview) {
     return wrapped;
 }
 
+// The shown text less the isolates that keep each value of a line in its own direction.
+QString withoutIsolates(QString shown) {
+    for (const char16_t mark : {u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) shown.remove(QChar(mark));
+    return shown;
+}
+
 class SnapshotSheetTest : public testing::BrowserViewTest {
 protected:
 
@@ -117,7 +124,10 @@ TEST_F(SnapshotSheetTest, ExportPreviewFollowsFormatAndRedaction) {
         choose(*picker, c.format == Format::json ? 1 : 0);
         if (redact->isChecked() != c.redacted) redact->click();
         const std::string expected = snapshotExportContent(snapshot, c.redacted, c.format).text.value();
-        EXPECT_EQ(sheet.previewText().toStdString(), expected) << c.shot;
+        EXPECT_EQ(sheet.previewText().toStdString(),
+                  snapshotExportPreview(snapshot, c.redacted, c.format, DateFormatter()))
+            << c.shot;
+        EXPECT_EQ(withoutIsolates(sheet.previewText()).toStdString(), expected) << c.shot;
         EXPECT_EQ(sheet.exportContent().text, expected) << c.shot;
         testing::saveScreenshot(sheet, QString::fromUtf8(c.shot));
         // The finding lines of the text report are longer than the view: they wrap at its edge.
@@ -126,6 +136,96 @@ TEST_F(SnapshotSheetTest, ExportPreviewFollowsFormatAndRedaction) {
             EXPECT_GT(wrapped, 0) << c.shot;
         }
     }
+}
+
+// Where each character of the block's text from `from` on (`count` of them) is drawn: the left edge
+// of its cursor position, and the line it is on.
+struct Drawn {
+    std::vector<double> x;
+    std::vector<int> line;
+};
+Drawn drawnAt(const QTextBlock& block, int from, int count) {
+    Drawn drawn;
+    const QTextLayout* layout = block.layout();
+    for (int i = from; i < from + count; ++i) {
+        const QTextLine line = layout->lineForTextPosition(i);
+        drawn.x.push_back(line.cursorToX(i));
+        drawn.line.push_back(line.lineNumber());
+    }
+    return drawn;
+}
+
+TEST_F(SnapshotSheetTest, ExportPreviewReadsRightToLeftNamesWithoutReorderingTheirColumns) {
+    WiFiEnvironmentSnapshot snapshot = vm.createEnvironmentSnapshot();
+    ASSERT_GE(snapshot.accessPoints.size(), 3u);
+    const QString names[] = {
+        QString::fromUtf8("\xD9\x85\xD9\x82\xD9\x87\xD9\x89 \xD8\xA7\xD9\x84\xD8\xAD\xD9\x8A 2"),  // مقهى الحي 2
+        QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"),                                        // שלום
+        QString::fromUtf8("\xD0\x9A\xD0\xB0\xD1\x84\xD0\xB5 \xC2\xAB\xD0\x9C\xD0\xB8\xD1\x80\xC2\xBB "
+                          "\xD9\x85\xD9\x82\xD9\x87\xD9\x89"),  // Кафе «Мир» مقهى
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        snapshot.accessPoints[i].ssid = names[i].toStdString();
+        snapshot.accessPoints[i].bssid = "00:11:32:4a:8c:9" + std::to_string(i);
+    }
+    WiFiSnapshotExportView sheet(snapshot);
+    sheet.setRedacted(false);
+    sheet.show();
+    QCoreApplication::processEvents();
+    auto* preview = sheet.findChild<QPlainTextEdit*>(QStringLiteral("preview"));
+    ASSERT_NE(preview, nullptr);
+    testing::saveScreenshot(sheet, QStringLiteral("export-right-to-left"));
+
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QString bssid = QString::fromStdString(snapshot.accessPoints[i].bssid);
+        SCOPED_TRACE(bssid.toStdString());
+        QTextBlock block = preview->document()->firstBlock();
+        while (block.isValid() && !block.text().contains(bssid)) block = block.next();
+        ASSERT_TRUE(block.isValid());
+        const QString text = block.text();
+        const int at = static_cast<int>(text.indexOf(bssid));
+        const int name = static_cast<int>(text.indexOf(names[i]));
+        ASSERT_GE(name, 0);
+        // The BSSID is drawn whole on one line, its characters left to right as they are written.
+        const Drawn drawnBssid = drawnAt(block, at, static_cast<int>(bssid.size()));
+        for (std::size_t k = 1; k < drawnBssid.x.size(); ++k) {
+            EXPECT_EQ(drawnBssid.line[k], drawnBssid.line[0]);
+            EXPECT_GT(drawnBssid.x[k], drawnBssid.x[k - 1]) << "character " << k;
+        }
+        // The name, in its own direction, stays in the first column: left of the BSSID.
+        const Drawn drawnName = drawnAt(block, name, static_cast<int>(names[i].size()));
+        for (std::size_t k = 0; k < drawnName.x.size(); ++k) {
+            if (drawnName.line[k] != drawnBssid.line[0]) continue;
+            EXPECT_LT(drawnName.x[k], drawnBssid.x[0]) << "name character " << k;
+        }
+        // The vendor, after the BSSID, is drawn right of it.
+        const QString vendor = QString::fromStdString(snapshot.accessPoints[i].vendor);
+        const int vendorAt = static_cast<int>(text.indexOf(vendor, at + bssid.size()));
+        ASSERT_GE(vendorAt, 0);
+        const Drawn drawnVendor = drawnAt(block, vendorAt, 1);
+        if (drawnVendor.line[0] == drawnBssid.line[0]) {
+            EXPECT_GT(drawnVendor.x[0], drawnBssid.x.back());
+        }
+    }
+
+    // The copy is the report as it stands, byte for byte; so is a selection copied from the preview.
+    sheet.copyToClipboard();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), snapshot.exportText());
+    QGuiApplication::clipboard()->clear();
+    preview->selectAll();
+    preview->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), snapshot.exportText());
+    const QString name = QString::fromStdString(snapshot.accessPoints[2].ssid);
+    const QString row = name + QString(24 - name.size() + 1, QLatin1Char(' ')) +
+                        QString::fromStdString(snapshot.accessPoints[2].bssid);
+    const QTextCursor found = preview->document()->find(QString::fromStdString(snapshot.accessPoints[2].bssid));
+    ASSERT_FALSE(found.isNull());
+    QTextCursor cursor(found);
+    cursor.setPosition(found.block().position());
+    cursor.setPosition(found.selectionEnd(), QTextCursor::KeepAnchor);
+    preview->setTextCursor(cursor);
+    preview->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), row);
 }
 
 TEST_F(SnapshotSheetTest, ExportCopyShowsItsConfirmationUntilTheFirstResetIsDue) {
@@ -219,7 +319,7 @@ TEST_F(SnapshotSheetTest, ExportThatCannotBeEncodedShowsWhyAndNeitherCopiesNorWr
     sheet.setExportFormat(Format::text);
     EXPECT_TRUE(copy->isEnabled());
     copy->click();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), sheet.previewText());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), withoutIsolates(sheet.previewText()));
 }
 
 TEST_F(SnapshotSheetTest, ExportSaveThatFailsSaysWhyAndKeepsTheOldFile) {
@@ -492,19 +592,6 @@ TEST_F(SnapshotSheetTest, CompareCopiesAndSavesTheMarkdownReport) {
     EXPECT_NE(readFile(target).find("| BSSID |"), std::string::npos);
 }
 
-// Enough for the sheets' buttons: a dark window whose accent, like most desktops', is too light for white text.
-QPalette darkPalette() {
-    QPalette dark;
-    for (const auto& [role, rgb] : {std::pair{QPalette::Window, 0x2B2B2B}, std::pair{QPalette::WindowText, 0xF0F0F0},
-                                    std::pair{QPalette::Base, 0x1E1E1E}, std::pair{QPalette::Text, 0xF0F0F0},
-                                    std::pair{QPalette::Button, 0x3C3C3C}, std::pair{QPalette::ButtonText, 0xF0F0F0},
-                                    std::pair{QPalette::Highlight, 0x3D9AE8},
-                                    std::pair{QPalette::HighlightedText, 0xFFFFFF}}) {
-        dark.setColor(role, QColor(static_cast<QRgb>(rgb)));
-    }
-    return dark;
-}
-
 // The drawn fill (just inside the top edge, midway) and the drawn colour that stands out most from it;
 // the rounded corners, left transparent, do not count.
 struct DrawnButton {
@@ -515,12 +602,12 @@ DrawnButton drawn(QPushButton& button) {
     const QImage image = button.grab().toImage();
     DrawnButton result;
     result.fill = image.pixelColor(image.width() / 2, 3);
-    const auto color = [](const QColor& c) { return Color{c.redF(), c.greenF(), c.blueF()}; };
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixelColor(x, y).alpha() < 255) continue;
             result.textContrast =
-                std::max(result.textContrast, contrastRatio(color(image.pixelColor(x, y)), color(result.fill)));
+                std::max(result.textContrast,
+                         contrastRatio(testing::colorOf(image.pixelColor(x, y)), testing::colorOf(result.fill)));
         }
     }
     return result;
@@ -531,7 +618,7 @@ TEST_F(SnapshotSheetTest, ProminentButtonsReachAAContrastInLightAndDarkPalettes)
     WiFiEnvironmentSnapshot before = live;
     before.accessPoints.pop_back();
     for (const auto& [name, palette] : {std::pair{"light", QApplication::style()->standardPalette()},
-                                        std::pair{"dark", darkPalette()}}) {
+                                        std::pair{"dark", testing::darkPalette()}}) {
         SCOPED_TRACE(name);
         WiFiSnapshotExportView exporter(live);
         WiFiSnapshotCompareView empty(live, std::nullopt);
