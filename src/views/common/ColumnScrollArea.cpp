@@ -9,6 +9,8 @@ QScrollArea* makeColumnScrollArea(QWidget* parent, Qt::ScrollBarPolicy vertical)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(vertical);
     scroll->viewport()->setAutoFillBackground(false);
+    // No Tab stop of its own: Tab reaches the controls inside, and the area scrolls to show them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     return scroll;
 }
 

@@ -46,6 +46,8 @@ QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->viewport()->setAutoFillBackground(false);
+    // No Tab stop of its own: Tab reaches the controls inside, and the area scrolls to show them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     content->setAutoFillBackground(false);
     scroll->setWidget(content);
     return scroll;
@@ -319,7 +321,8 @@ QWidget* RightInspectorView::summaryTab() {
         diagnoseButton_ = new QPushButton(toQString(kDiagnoseRouteTitle), tab);
         diagnoseButton_->setFont(systemFont(10.5));
         diagnoseButton_->setIcon(symbolIcon("arrow.up.forward.app", 10.5, qColor(NamedColor::primary, palette())));
-        diagnoseButton_->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches it; a click leaves the focus where it was.
+        diagnoseButton_->setFocusPolicy(Qt::TabFocus);
         connect(diagnoseButton_, &QPushButton::clicked, this, &RightInspectorView::diagnoseRoute);
         card.addSpacing(4);
         card.addWidget(diagnoseButton_, 0, Qt::AlignLeft);

@@ -20,6 +20,7 @@
 #include "views/browser/StatusBarView.hpp"
 #include "views/browser/TableFilterBar.hpp"
 #include "views/browser/ToolbarView.hpp"
+#include "views/common/FocusRing.hpp"
 #include "views/shell/AboutOrvanescopeView.hpp"
 #include "views/shell/OrvanescopeSettingsView.hpp"
 
@@ -74,6 +75,7 @@ ContentView::ContentView(QWidget* parent) : ContentView(ContentEnvironment{}, pa
 ContentView::ContentView(ContentEnvironment environment, QWidget* parent)
     : QWidget(parent), panels_(std::move(environment.panels)), vm_(makeViewModel(environment, nullptr)) {
     setMinimumSize(kMinimumContentWidth, kMinimumContentHeight);
+    ensureFocusRing();
     build();
     registerReceivers();
 }
@@ -189,6 +191,25 @@ void ContentView::syncPanels() {
     syncPanel(sidebarPanel_, vm_->isSidebarVisible());
     syncPanel(inspectorPanel_, vm_->isInspectorVisible());
     layoutMainRow();
+    orderTabs();
+}
+
+void ContentView::orderTabs() {
+    // Tab reads the window as the eye does: the toolbar, the sidebar, the filter bar, the table, the lower
+    // pane, the inspector, the status bar. The panels are built after the centre, so their controls would
+    // otherwise come last.
+    const std::vector<QWidget*> regions{toolbar_, sidebarPanel_.column, filterBar_, table_,
+                                        bottomDetail_, inspectorPanel_.column, statusBar_};
+    std::vector<QWidget*> stops;
+    for (QWidget* region : regions) {
+        if (region == nullptr) continue;
+        // Within a region its controls keep the order they were made in, which is their reading order.
+        if (region->focusPolicy() & Qt::TabFocus) stops.push_back(region);
+        for (QWidget* next = region->nextInFocusChain(); next != region; next = next->nextInFocusChain()) {
+            if ((next->focusPolicy() & Qt::TabFocus) && region->isAncestorOf(next)) stops.push_back(next);
+        }
+    }
+    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 void ContentView::syncPanel(SlidingPanel& panel, bool shown) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "views/common/FocusRing.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PillButton.hpp"
@@ -72,6 +73,7 @@ WiFiSnapshotCompareView::WiFiSnapshotCompareView(WiFiEnvironmentSnapshot current
                                                  QWidget* parent)
     : QDialog(parent), state_(std::move(currentLiveSnapshot), std::move(initialBaseSnapshot)) {
     setWindowTitle(QStringLiteral("Compare Snapshots"));
+    ensureFocusRing();
     setMinimumSize(920, 640);
     fillBackground(this, {NamedColor::windowBackground});
 
