@@ -29,6 +29,7 @@
 #include "core/base/NotificationNames.hpp"
 #include "core/wifi/Color.hpp"
 #include "support/CoreApplication.hpp"
+#include "support/DarkPalette.hpp"
 #include "views/browser/NetworkTableView.hpp"
 #include "views/browser/SidebarFilterView.hpp"
 #include "views/browser/TableFilterBar.hpp"
@@ -393,21 +394,9 @@ double ringContrast(QWidget* control, const QString& picture) {
     return outlineContrast(image, ring);
 }
 
-QPalette darkPalette() {
-    QPalette dark;
-    for (const auto& [role, rgb] : {std::pair{QPalette::Window, 0x2B2B2B}, std::pair{QPalette::WindowText, 0xF0F0F0},
-                                    std::pair{QPalette::Base, 0x1E1E1E}, std::pair{QPalette::Text, 0xF0F0F0},
-                                    std::pair{QPalette::Button, 0x3C3C3C}, std::pair{QPalette::ButtonText, 0xF0F0F0},
-                                    std::pair{QPalette::Highlight, 0x3D9AE8},
-                                    std::pair{QPalette::HighlightedText, 0xFFFFFF}}) {
-        dark.setColor(role, QColor(static_cast<QRgb>(rgb)));
-    }
-    return dark;
-}
-
 TEST_F(KeyboardTest, TheFocusShowsAtThreeToOneInLightAndDarkPalettes) {
     for (const auto& [name, palette] : {std::pair{"light", QApplication::style()->standardPalette()},
-                                        std::pair{"dark", darkPalette()}}) {
+                                        std::pair{"dark", testing::darkPalette()}}) {
         SCOPED_TRACE(name);
         const QString tag = QString::fromLatin1(name);
         window_->setPalette(palette);

@@ -19,6 +19,7 @@
 
 #include "core/snapshot/SnapshotFixtures.hpp"
 #include "core/wifi/Color.hpp"
+#include "support/DarkPalette.hpp"
 #include "support/TempFolder.hpp"
 #include "support/WriteFaults.hpp"
 #include "views/browser/BrowserFixture.hpp"
@@ -492,19 +493,6 @@ TEST_F(SnapshotSheetTest, CompareCopiesAndSavesTheMarkdownReport) {
     EXPECT_NE(readFile(target).find("| BSSID |"), std::string::npos);
 }
 
-// Enough for the sheets' buttons: a dark window whose accent, like most desktops', is too light for white text.
-QPalette darkPalette() {
-    QPalette dark;
-    for (const auto& [role, rgb] : {std::pair{QPalette::Window, 0x2B2B2B}, std::pair{QPalette::WindowText, 0xF0F0F0},
-                                    std::pair{QPalette::Base, 0x1E1E1E}, std::pair{QPalette::Text, 0xF0F0F0},
-                                    std::pair{QPalette::Button, 0x3C3C3C}, std::pair{QPalette::ButtonText, 0xF0F0F0},
-                                    std::pair{QPalette::Highlight, 0x3D9AE8},
-                                    std::pair{QPalette::HighlightedText, 0xFFFFFF}}) {
-        dark.setColor(role, QColor(static_cast<QRgb>(rgb)));
-    }
-    return dark;
-}
-
 // The drawn fill (just inside the top edge, midway) and the drawn colour that stands out most from it;
 // the rounded corners, left transparent, do not count.
 struct DrawnButton {
@@ -531,7 +519,7 @@ TEST_F(SnapshotSheetTest, ProminentButtonsReachAAContrastInLightAndDarkPalettes)
     WiFiEnvironmentSnapshot before = live;
     before.accessPoints.pop_back();
     for (const auto& [name, palette] : {std::pair{"light", QApplication::style()->standardPalette()},
-                                        std::pair{"dark", darkPalette()}}) {
+                                        std::pair{"dark", testing::darkPalette()}}) {
         SCOPED_TRACE(name);
         WiFiSnapshotExportView exporter(live);
         WiFiSnapshotCompareView empty(live, std::nullopt);
