@@ -145,6 +145,8 @@ void ContentView::build() {
 
     connect(toolbar_, &ToolbarView::animatedPanelChangeBegan, this, [this] { animatingChange_ = true; });
     connect(toolbar_, &ToolbarView::animatedPanelChangeEnded, this, [this] { animatingChange_ = false; });
+    // The lower pane builds the new mode's view first (it connected first); its controls then take their place.
+    connect(vm_.get(), &OrvanescopeViewModel::bottomDetailModeChanged, this, &ContentView::orderTabs);
     connect(vm_.get(), &OrvanescopeViewModel::isSidebarVisibleChanged, this, &ContentView::syncPanels);
     connect(vm_.get(), &OrvanescopeViewModel::isInspectorVisibleChanged, this, &ContentView::syncPanels);
     syncPanels();
@@ -203,10 +205,12 @@ void ContentView::orderTabs() {
     std::vector<QWidget*> stops;
     for (QWidget* region : regions) {
         if (region == nullptr) continue;
-        // Within a region its controls keep the order they were made in, which is their reading order.
+        // Within a region, the order of its widget tree: each view lays out its children in the order it
+        // makes them, which is their reading order, and a pane made later takes its place in the tree.
         if (region->focusPolicy() & Qt::TabFocus) stops.push_back(region);
-        for (QWidget* next = region->nextInFocusChain(); next != region; next = next->nextInFocusChain()) {
-            if ((next->focusPolicy() & Qt::TabFocus) && region->isAncestorOf(next)) stops.push_back(next);
+        for (QWidget* widget : region->findChildren<QWidget*>()) {
+            // Menus and alerts are windows of their own, with their own order.
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->window() == window()) stops.push_back(widget);
         }
     }
     for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);

@@ -25,9 +25,11 @@
 
 #include "app/OrvanescopeViewModel.hpp"
 #include "app/WiFiScannerService.hpp"
+#include "core/base/EnumText.hpp"
 #include "core/base/NotificationCenter.hpp"
 #include "core/base/NotificationNames.hpp"
 #include "core/wifi/Color.hpp"
+#include "core/wifi/ViewModes.hpp"
 #include "support/CoreApplication.hpp"
 #include "support/DarkPalette.hpp"
 #include "views/browser/NetworkTableView.hpp"
@@ -302,6 +304,120 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfTheMainWindowInReadingOrder) {
             EXPECT_FALSE(pill->testAttribute(Qt::WA_TransparentForMouseEvents)) << describe(widget);
         }
     }
+}
+
+// Every lower pane and inspector tab: Tab reaches the controls it shows and no scroll area of its own,
+// and the order holds after the panels are hidden and shown again.
+TEST_F(KeyboardTest, TabReachesTheControlsOfEveryPaneAndTab) {
+    for (BottomDetailViewMode mode : allCases<BottomDetailViewMode>()) {
+        vm().setBottomDetailMode(mode);
+        for (InspectorTab tab : allCases<InspectorTab>()) {
+            vm().setInspectorTab(tab);
+            QCoreApplication::processEvents();
+            content_->toolbar()->sidebarToggle()->setFocus(Qt::TabFocusReason);
+            const std::string scene = std::string(rawValue(mode)) + " / " + std::string(rawValue(tab));
+            const std::vector<QWidget*> chain = walkTabChain(scene);
+            for (QWidget* widget : chain) {
+                if (auto* scroll = qobject_cast<QScrollArea*>(widget)) {
+                    // Only an area whose content scrolls takes keys of its own.
+                    EXPECT_GT(scroll->verticalScrollBar()->maximum() + scroll->horizontalScrollBar()->maximum(), 0)
+                        << scene << ": " << describe(widget);
+                }
+                EXPECT_TRUE(widget->isVisible()) << scene << ": " << describe(widget);
+            }
+            auto* inspector = qobject_cast<RightInspectorView*>(content_->inspector());
+            ASSERT_NE(inspector, nullptr);
+            // The lower pane's controls, made with the pane, come between the table and the inspector.
+            for (QWidget* widget : chain) {
+                if (!content_->bottomDetail()->isAncestorOf(widget)) continue;
+                EXPECT_GT(position(chain, widget), position(chain, content_->table())) << scene << ": " << describe(widget);
+                EXPECT_LT(position(chain, widget), position(chain, inspector->tabButtons().front()))
+                    << scene << ": " << describe(widget);
+            }
+            if (tab == InspectorTab::notes) {
+                EXPECT_TRUE(holds(chain, inspector->annotationField())) << scene;
+                for (PillButton* tag : inspector->quickTagButtons()) EXPECT_TRUE(holds(chain, tag)) << scene;
+            }
+        }
+    }
+    // Hidden and shown again, the panels come back in their places in the Tab order.
+    vm().setSidebarVisible(false);
+    vm().setInspectorVisible(false);
+    vm().setSidebarVisible(true);
+    vm().setInspectorVisible(true);
+    content_->toolbar()->sidebarToggle()->setFocus(Qt::TabFocusReason);
+    const std::vector<QWidget*> chain = walkTabChain("panels shown again");
+    auto* inspector = qobject_cast<RightInspectorView*>(content_->inspector());
+    ASSERT_NE(content_->sidebar(), nullptr);
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_LT(position(chain, content_->toolbar()->inspectorToggle()), position(chain, content_->sidebar()->sections()));
+    EXPECT_LT(position(chain, content_->sidebar()->automaticFiltersButton()),
+              position(chain, content_->filterBar()->columnPresetButton()));
+    EXPECT_LT(position(chain, content_->table()), position(chain, inspector->tabButtons().front()));
+    EXPECT_LT(position(chain, inspector->tabButtons().front()), chain.size());
+}
+
+// What Tab reaches, the keys operate as a click does.
+TEST_F(KeyboardTest, SpaceAndReturnOperateWhatTabReaches) {
+    PillButton* five = content_->filterBar()->bandChips()[2];
+    ASSERT_EQ(five->plainText(), QStringLiteral("5 GHz"));
+    five->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(five, Qt::Key_Space);
+    EXPECT_EQ(vm().selectedBandFilter(), WiFiBand::five);
+    content_->filterBar()->bandChips()[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(content_->filterBar()->bandChips()[0], Qt::Key_Return);
+    EXPECT_EQ(vm().selectedBandFilter(), WiFiBand::all);
+
+    auto* inspector = qobject_cast<RightInspectorView*>(content_->inspector());
+    ASSERT_NE(inspector, nullptr);
+    PillButton* notes = inspector->tabButtons()[2];
+    notes->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(notes, Qt::Key_Return);
+    EXPECT_EQ(vm().inspectorTab(), InspectorTab::notes);
+    EXPECT_TRUE(notes->hasFocus());
+}
+
+TEST_F(KeyboardTest, TheSidebarSectionsTakeTheArrowsAndSpace) {
+    SidebarSectionsView* sections = content_->sidebar()->sections();
+    sections->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(sections->hasFocus());
+    const auto current = [&] { return sections->items()[*sections->currentItem()]; };
+    // Tab in lands on the first header; Down goes to the first name.
+    ASSERT_TRUE(sections->currentItem().has_value());
+    EXPECT_EQ(current().kind, SidebarSectionsView::Item::Kind::header);
+    QTest::keyClick(sections, Qt::Key_Down);
+    ASSERT_EQ(current().kind, SidebarSectionsView::Item::Kind::row);
+    const std::string name = vm().sidebarNetworkNamesWithCounts()[current().index].name;
+    QTest::keyClick(sections, Qt::Key_Space);
+    EXPECT_EQ(vm().selectedSidebarNetworkName(), name);
+
+    // Scans keep the current row on its name.
+    for (int scan = 0; scan < 3; ++scan) {
+        const int done = scanner.scanCount();
+        scanner.performScan();
+        ASSERT_TRUE(testing::processEventsUntil([&] { return scanner.scanCount() > done; }));
+        ASSERT_TRUE(sections->currentItem().has_value());
+        EXPECT_EQ(vm().sidebarNetworkNamesWithCounts()[current().index].name, name);
+    }
+    QTest::keyClick(sections, Qt::Key_Return);
+    EXPECT_EQ(vm().selectedSidebarNetworkName(), std::nullopt);
+
+    // Left goes up to the header, then closes the section; Right opens it.
+    QTest::keyClick(sections, Qt::Key_Left);
+    EXPECT_EQ(current().kind, SidebarSectionsView::Item::Kind::header);
+    QTest::keyClick(sections, Qt::Key_Left);
+    EXPECT_FALSE(sections->isExpanded(SidebarSectionsView::Section::networkName));
+    QTest::keyClick(sections, Qt::Key_Down);
+    EXPECT_EQ(current().section, SidebarSectionsView::Section::mode);
+    QTest::keyClick(sections, Qt::Key_Up);
+    QTest::keyClick(sections, Qt::Key_Right);
+    EXPECT_TRUE(sections->isExpanded(SidebarSectionsView::Section::networkName));
+    QTest::keyClick(sections, Qt::Key_End);
+    EXPECT_EQ(current().section, SidebarSectionsView::Section::channel);
+    // The last channel is scrolled into view.
+    QScrollArea* scroll = content_->sidebar()->scrollArea();
+    const QPoint bottom = sections->mapTo(scroll->viewport(), QPoint(0, static_cast<int>(current().top + current().height)));
+    EXPECT_LE(bottom.y(), scroll->viewport()->height());
 }
 
 // Each sheet opens with its default button focused; Tab walks all of its controls.
