@@ -135,6 +135,17 @@ std::optional<std::size_t> NetworkTableView::rowOf(const RowKey& key) const {
     return std::nullopt;
 }
 
+QRectF NetworkTableView::focusOutline() const {
+    // The current row across the visible width, or the whole view while there is none. The outline
+    // starts after the row's colour bar, whose colour it would not always stand out from.
+    const QRectF visible = QRectF(viewport()->rect());
+    const auto current = currentRow();
+    if (!current) return visible;
+    const QRectF row = rowRect(*current);
+    return {QPointF(std::max(row.left() + TableColumnLayout::kColourBarWidth + 1, 0.0), row.top()),
+            QPointF(std::min(row.right(), visible.right() + 1), row.bottom())};
+}
+
 std::optional<std::size_t> NetworkTableView::currentRow() const { return current_ ? rowOf(*current_) : std::nullopt; }
 
 bool NetworkTableView::showsSelection(std::size_t row) const {
@@ -233,13 +244,10 @@ void NetworkTableView::paintEvent(QPaintEvent*) {
         }
     }
     if (hasFocus()) {
-        // The focused table outlines its current row across the visible width, or itself while it has none.
-        const QRectF visible = QRectF(viewport()->rect());
-        const auto current = currentRow();
-        const QRectF outlined = current ? rowRect(*current) & QRectF(0, -1e6, visible.width(), 2e6) : visible;
-        const QColor ring = focusRingColor(pal, qColor(Tint{NamedColor::accent, 0.25}, pal));
+        const QRectF outlined = focusOutline();
+        const QColor ring = focusRingColor(pal);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        drawFocusOutline(painter, outlined, ring, 0);
+        drawFocusOutline(painter, outlined, ring, 0, focusRingSeparator(pal, ring));
     }
     fonts_.endPaint();
 }

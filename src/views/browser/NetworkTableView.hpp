@@ -46,6 +46,8 @@ public:
     // The row the keyboard moves from: the one last clicked or chosen with a key, else the one
     // the selection shows. It is kept by identity, so it stays on its network across scans.
     std::optional<std::size_t> currentRow() const;
+    // Where the focused table draws its outline, in viewport coordinates.
+    QRectF focusOutline() const;
 
     QSize sizeHint() const override { return {900, 400}; }
     // The width the column layout is built for.

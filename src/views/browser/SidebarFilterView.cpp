@@ -394,8 +394,9 @@ void SidebarSectionsView::paintEvent(QPaintEvent* event) {
     }
     if (hasFocus()) {
         if (const auto current = currentItem()) {
-            drawFocusOutline(painter, itemBox(items_[*current]).adjusted(-2, -1, 2, 1),
-                             focusRingColor(pal, qColor(Tint{NamedColor::accent, 0.18}, pal)), 4);
+            const QColor ring = focusRingColor(pal);
+            drawFocusOutline(painter, itemBox(items_[*current]).adjusted(-2, -1, 2, 1), ring, 4,
+                             focusRingSeparator(pal, ring));
         }
     }
     fonts_.endPaint();

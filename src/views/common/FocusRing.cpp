@@ -25,6 +25,8 @@ constexpr int kWidth = 2;
 constexpr double kRadius = 5;
 // Drawn colours are rounded to 8 bits per channel: a little over the minimum keeps it.
 constexpr double kAimedContrast = kFocusRingContrast + 0.3;
+// The most of the accent that a selected row, tab or chip mixes into its background.
+constexpr float kSelectedTint = 0.25F;
 
 Color toColor(const QColor& c) { return {c.redF(), c.greenF(), c.blueF(), 1}; }
 
@@ -46,16 +48,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (target_ == nullptr) return false;
-        if (watched == target_ && parent_ != target_) {
+        if (watched == target_ && event->type() != QEvent::Paint) {
             switch (event->type()) {
                 case QEvent::Move:
                 case QEvent::Resize:
                 case QEvent::Show:
                 case QEvent::Hide:
-                    repaint();
+                    // A move may take the ring inside the control, or out again.
+                    if (focusRingCanvas(target_) != parent_) {
+                        refollow();
+                    } else {
+                        repaint();
+                    }
                     break;
                 case QEvent::ParentChange:
-                    follow(QApplication::focusWidget());
+                    refollow();
                     break;
                 default: break;
             }
@@ -63,22 +70,27 @@ protected:
         }
         if (watched != parent_ || event->type() != QEvent::Paint) return false;
         // The canvas paints itself first; the ring goes over it. Painted on the parent, the ring lies
-        // over the parent's background, and the children painted after it keep their own pixels.
+        // over the parent's background, and the children painted after it keep their own pixels;
+        // painted on the control itself, it goes over what the control drew.
         static_cast<QObject*>(parent_)->event(event);
         if (target_->isVisible()) {
             QPainter painter(parent_);
             painter.setRenderHint(QPainter::Antialiasing);
-            const QPalette& palette = parent_->palette();
-            // Inside a chip the ring meets the chip's own fill, an accent perhaps: a line of the window
-            // colour keeps the two apart.
-            const QColor separator =
-                parent_ == target_ ? palette.color(QPalette::Active, QPalette::Window) : QColor();
-            drawFocusOutline(painter, QRectF(focusRingRect(target_)), focusRingColor(palette), kRadius, separator);
+            // Two tones, so the ring stands out on light and dark alike (a chart's dark strip in a light
+            // window, a chip's accent fill): the ring's colour and, just inside it, a line of the window's.
+            const QColor ring = focusRingColor(parent_->palette());
+            drawFocusOutline(painter, QRectF(focusRingRect(target_)), ring, kRadius,
+                             focusRingSeparator(parent_->palette(), ring));
         }
         return true;
     }
 
 private:
+    void refollow() {
+        release();
+        follow(QApplication::focusWidget());
+    }
+
     void follow(QWidget* focused) {
         QWidget* target = focused != nullptr ? focusRingTarget(focused) : nullptr;
         QWidget* parent = target != nullptr ? focusRingCanvas(target) : nullptr;
@@ -116,12 +128,15 @@ private:
 
 }  // namespace
 
-QColor focusRingColor(const QPalette& palette, const QColor& extra) {
+QColor focusRingColor(const QPalette& palette) {
     const QColor window = palette.color(QPalette::Active, QPalette::Window);
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
-    std::vector<Color> backgrounds{toColor(window), toColor(base)};
-    if (extra.isValid()) backgrounds.push_back(toColor(opaqueOver(extra, window)));
-    Color ring = toColor(palette.color(QPalette::Active, QPalette::Highlight));
+    QColor accent = palette.color(QPalette::Active, QPalette::Highlight);
+    QColor tint = accent;
+    tint.setAlphaF(kSelectedTint);
+    const std::vector<Color> backgrounds{toColor(window), toColor(base), toColor(opaqueOver(tint, window)),
+                                         toColor(opaqueOver(tint, base))};
+    Color ring = toColor(accent);
     // Each step only moves the ring further from the backgrounds on its side, so two passes settle it.
     for (int pass = 0; pass < 2; ++pass) {
         for (const Color& background : backgrounds) ring = fillWithContrast(ring, background, kAimedContrast);
@@ -149,14 +164,39 @@ QWidget* focusRingTarget(QWidget* focused) {
 
 void setFocusRingInside(QWidget* control, bool inside) { control->setProperty(kRingInsideProperty, inside); }
 
-QWidget* focusRingCanvas(QWidget* target) {
-    return target->property(kRingInsideProperty).toBool() ? target : target->parentWidget();
-}
+namespace {
+// Where the ring is painted: outside the control on the nearest ancestor that holds it whole, through
+// bare containers that paint nothing of their own; inside the control when none does, or when asked.
+struct RingPlace {
+    QWidget* canvas = nullptr;
+    QRect rect;
+};
 
-QRect focusRingRect(const QWidget* target) {
-    if (target->property(kRingInsideProperty).toBool()) return target->rect();
-    const int outset = kGap + kWidth;
-    return target->geometry().adjusted(-outset, -outset, outset, outset);
+RingPlace ringPlace(QWidget* target) {
+    if (!target->property(kRingInsideProperty).toBool() && !target->isWindow()) {
+        const int outset = kGap + kWidth;
+        const QRect ring = target->rect().adjusted(-outset, -outset, outset, outset);
+        QPoint offset = target->pos();
+        for (QWidget* up = target->parentWidget(); up != nullptr; up = up->parentWidget()) {
+            const QRect there = ring.translated(offset);
+            if (up->rect().contains(there)) return {up, there};
+            const bool bare = up->metaObject() == &QWidget::staticMetaObject && !up->autoFillBackground();
+            if (up->isWindow() || !bare) break;
+            offset += up->pos();
+        }
+    }
+    return {target, target->rect()};
+}
+}  // namespace
+
+QWidget* focusRingCanvas(QWidget* target) { return ringPlace(target).canvas; }
+
+QRect focusRingRect(QWidget* target) { return ringPlace(target).rect; }
+
+QColor focusRingSeparator(const QPalette& palette, const QColor& ring) {
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    return contrastRatio(toColor(window), toColor(ring)) >= contrastRatio(toColor(base), toColor(ring)) ? window : base;
 }
 
 void drawFocusOutline(QPainter& painter, const QRectF& rect, const QColor& color, double radius,

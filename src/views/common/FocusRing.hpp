@@ -1,9 +1,10 @@
 #pragma once
 // The keyboard focus made visible. Whatever control has the focus gets a
-// 2-pixel ring one pixel outside its edges, painted on its parent after the
-// parent's own painting: no widget is added, moved or resized for it, so the
-// layout stays as it is. Controls that show the focus themselves (the
-// network table outlines its current row) opt out.
+// 2-pixel ring one pixel outside its edges, painted on an ancestor after the
+// ancestor's own painting (or, where no room is left outside, just inside the
+// control's edges, over what it drew): no widget is added, moved or resized
+// for it, so the layout stays as it is. Controls that show the focus
+// themselves (the network table outlines its current row) opt out.
 
 #include <QColor>
 #include <QPalette>
@@ -18,9 +19,9 @@ namespace orvanescope {
 inline constexpr double kFocusRingContrast = 3.0;
 
 // The accent, moved towards black (light palettes) or white (dark ones) just far enough to stand
-// out from the palette's window and control backgrounds, and from `extra` when given, at
-// kFocusRingContrast with a little to spare.
-QColor focusRingColor(const QPalette& palette, const QColor& extra = QColor());
+// out at kFocusRingContrast, with a little to spare, from the palette's window and control
+// backgrounds and from the accent's tint over the window that selected rows, tabs and chips wear.
+QColor focusRingColor(const QPalette& palette);
 
 // Starts drawing the ring for the whole application; later calls do nothing.
 void ensureFocusRing();
@@ -37,10 +38,14 @@ void setFocusRingInside(QWidget* control, bool inside);
 
 // The widget the ring is drawn around while `focused` has the focus; null when none is drawn.
 QWidget* focusRingTarget(QWidget* focused);
-// The widget the ring is painted on: the target's parent, or the target itself for a ring inside it.
+// The widget the ring is painted on: the nearest ancestor that holds a ring outside the target whole,
+// through bare containers only; else the target itself, the ring then lying just inside its edges.
 QWidget* focusRingCanvas(QWidget* target);
 // The rectangle the ring covers, in the coordinates of its canvas.
-QRect focusRingRect(const QWidget* target);
+QRect focusRingRect(QWidget* target);
+// The colour of the line just inside the ring: the window or control background, whichever parts
+// from `ring` more.
+QColor focusRingSeparator(const QPalette& palette, const QColor& ring);
 
 // A 2-pixel outline just inside `rect`, in the ring's colour; with `separator`, a 1-pixel line of
 // that colour just inside it, which parts the ring from a fill of the control's own.

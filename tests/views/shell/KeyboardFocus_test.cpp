@@ -214,6 +214,8 @@ TEST_F(KeyboardTest, LeftAndRightCloseAndOpenAGroupAndTheCurrentRowOutlivesScans
     EXPECT_EQ(rowIdentity(vm(), *table, *table->currentRow()), "group " + key);
 }
 
+double ringContrast(QWidget* control, const QString& picture);
+
 // A name for a control, for the list the Tab walk prints.
 std::string describe(QWidget* widget) {
     std::string name = widget->metaObject()->className();
@@ -357,6 +359,31 @@ TEST_F(KeyboardTest, TabReachesTheControlsOfEveryPaneAndTab) {
     EXPECT_LT(position(chain, inspector->tabButtons().front()), chain.size());
 }
 
+// At the smallest and a laptop's window, every control Tab reaches shows its ring at 3 : 1 on all four
+// sides: no edge cuts it off and no neighbour covers it.
+TEST_F(KeyboardTest, EveryControlTabReachesShowsItsRing) {
+    for (const QSize size : {QSize(1000, 680), QSize(1366, 768)}) {
+        window_->resize(size);
+        const std::string tag = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        for (BottomDetailViewMode mode : {BottomDetailViewMode::signalStrength, BottomDetailViewMode::advancedDetails}) {
+            vm().setBottomDetailMode(mode);
+            vm().setInspectorTab(mode == BottomDetailViewMode::signalStrength ? InspectorTab::summary : InspectorTab::notes);
+            QCoreApplication::processEvents();
+            content_->toolbar()->sidebarToggle()->setFocus(Qt::TabFocusReason);
+            const std::string scene = tag + " " + std::string(rawValue(mode));
+            int stop = 0;
+            for (QWidget* widget : walkTabChain(scene)) {
+                ++stop;
+                if (focusRingTarget(widget) == nullptr) continue;  // draws its own
+                const QString picture = QStringLiteral("chain-%1-%2-%3")
+                                            .arg(QString::fromStdString(tag), QString::number(static_cast<int>(mode)))
+                                            .arg(stop, 2, 10, QLatin1Char('0'));
+                EXPECT_GE(ringContrast(widget, picture), kFocusRingContrast) << scene << ": " << describe(widget);
+            }
+        }
+    }
+}
+
 // What Tab reaches, the keys operate as a click does.
 TEST_F(KeyboardTest, SpaceAndReturnOperateWhatTabReaches) {
     PillButton* five = content_->filterBar()->bandChips()[2];
@@ -470,44 +497,55 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfEachSheet) {
     }
 }
 
-// Pixels of the ring drawn around a focused control (or the outline of the table's current row)
-// against the pixels beside it, on each of its four sides.
+// How far the focus changes the pixels of its indication: on each of the four sides (at the middle),
+// the largest contrast between the focused and the unfocused picture over the three pixels just inside
+// `ring` (the 2-pixel ring and the line inside it); the least of the four sides.
 Color pixel(const QImage& image, QPoint at) {
     const QColor c = image.pixelColor(at);
     return {c.redF(), c.greenF(), c.blueF()};
 }
 
-// The least contrast of a 2-pixel line just inside `ring` against the pixels just outside it and just
-// inside the line, sampled at the middle of each side.
-double outlineContrast(const QImage& image, const QRect& ring) {
+double focusChange(const QImage& focused, const QImage& unfocused, const QRect& ring) {
     double least = 21;
     const QPoint centre = ring.center();
-    const std::array<std::array<QPoint, 3>, 4> sides{{
-        {QPoint(centre.x(), ring.top() - 1), QPoint(centre.x(), ring.top()), QPoint(centre.x(), ring.top() + 2)},
-        {QPoint(centre.x(), ring.bottom() + 1), QPoint(centre.x(), ring.bottom()), QPoint(centre.x(), ring.bottom() - 2)},
-        {QPoint(ring.left() - 1, centre.y()), QPoint(ring.left(), centre.y()), QPoint(ring.left() + 2, centre.y())},
-        {QPoint(ring.right() + 1, centre.y()), QPoint(ring.right(), centre.y()), QPoint(ring.right() - 2, centre.y())},
+    const std::array<std::pair<QPoint, QPoint>, 4> sides{{
+        {QPoint(centre.x(), ring.top()), QPoint(0, 1)},
+        {QPoint(centre.x(), ring.bottom()), QPoint(0, -1)},
+        {QPoint(ring.left(), centre.y()), QPoint(1, 0)},
+        {QPoint(ring.right(), centre.y()), QPoint(-1, 0)},
     }};
-    for (const auto& [outside, line, inside] : sides) {
-        if (!image.rect().contains(outside) || !image.rect().contains(inside)) continue;
-        least = std::min({least, contrastRatio(pixel(image, line), pixel(image, outside)),
-                          contrastRatio(pixel(image, line), pixel(image, inside))});
+    for (const auto& [edge, inward] : sides) {
+        double most = 1;
+        for (int step = 0; step < 3; ++step) {
+            const QPoint at = edge + inward * step;
+            if (!focused.rect().contains(at)) continue;
+            most = std::max(most, contrastRatio(pixel(focused, at), pixel(unfocused, at)));
+        }
+        least = std::min(least, most);
     }
     return least;
 }
 
-// The ring of the focused control, measured in a picture of its window; the picture is kept.
+// The ring of `control`, focused, measured against the same pixels unfocused in pictures of its
+// window; the focused picture is kept when named.
 double ringContrast(QWidget* control, const QString& picture) {
     QWidget* target = focusRingTarget(control);
     if (target == nullptr) return 0;
+    control->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     QWidget* window = target->window();
-    const QImage image = window->grab().toImage();
+    const QImage focused = window->grab().toImage();
     const QRect ring(focusRingCanvas(target)->mapTo(window, focusRingRect(target).topLeft()), focusRingRect(target).size());
-    const QDir dir(QStringLiteral(ORVANESCOPE_SCREENSHOT_DIR "/focus"));
-    dir.mkpath(QStringLiteral("."));
-    image.copy(ring.adjusted(-40, -30, 40, 30)).save(dir.filePath(picture + QStringLiteral(".png")));
-    return outlineContrast(image, ring);
+    control->clearFocus();
+    QCoreApplication::processEvents();
+    const QImage unfocused = window->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    if (!picture.isEmpty()) {
+        const QDir dir(QStringLiteral(ORVANESCOPE_SCREENSHOT_DIR "/focus"));
+        dir.mkpath(QStringLiteral("."));
+        focused.copy(ring.adjusted(-40, -30, 40, 30)).save(dir.filePath(picture + QStringLiteral(".png")));
+    }
+    return focusChange(focused, unfocused, ring);
 }
 
 TEST_F(KeyboardTest, TheFocusShowsAtThreeToOneInLightAndDarkPalettes) {
@@ -525,19 +563,17 @@ TEST_F(KeyboardTest, TheFocusShowsAtThreeToOneInLightAndDarkPalettes) {
         QTest::keyClick(table, Qt::Key_Home);
         QTest::keyClick(table, Qt::Key_Down);
         QCoreApplication::processEvents();
-        const QRect row = table->rowRect(*table->currentRow()).toRect() & table->viewport()->rect();
+        const QRect row = table->focusOutline().toRect() & table->viewport()->rect();
         const QImage focused = table->viewport()->grab().toImage();
         focused.save(QDir(QStringLiteral(ORVANESCOPE_SCREENSHOT_DIR "/focus")).filePath(QStringLiteral("table-%1.png").arg(tag)));
-        EXPECT_GE(outlineContrast(focused, row.adjusted(0, 0, 0, 0)), kFocusRingContrast);
         content_->toolbar()->exportButton()->setFocus(Qt::TabFocusReason);
         const QImage unfocused = table->viewport()->grab().toImage();
-        EXPECT_NE(focused.pixelColor(row.center().x(), row.top()), unfocused.pixelColor(row.center().x(), row.top()));
+        EXPECT_GE(focusChange(focused, unfocused, row), kFocusRingContrast);
 
         // A toolbar button and a chip of the filter bar.
         EXPECT_GE(ringContrast(content_->toolbar()->exportButton(), QStringLiteral("toolbar-export-%1").arg(tag)),
                   kFocusRingContrast);
         PillButton* chip = content_->filterBar()->bandChips().front();
-        chip->setFocus(Qt::TabFocusReason);
         EXPECT_GE(ringContrast(chip, QStringLiteral("band-chip-%1").arg(tag)), kFocusRingContrast);
 
         // Each sheet's default button as the sheet opens, and the prominent buttons.
@@ -568,7 +604,6 @@ TEST_F(KeyboardTest, TheFocusShowsAtThreeToOneInLightAndDarkPalettes) {
             if (sheet.prominent != nullptr) {
                 auto* button = dialog->findChild<ProminentButton*>(QString::fromLatin1(sheet.prominent));
                 ASSERT_NE(button, nullptr);
-                button->setFocus(Qt::TabFocusReason);
                 EXPECT_GE(ringContrast(button, QStringLiteral("%1-prominent-%2").arg(QLatin1String(sheet.name), tag)),
                           kFocusRingContrast);
             }
