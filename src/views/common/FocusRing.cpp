@@ -1,5 +1,6 @@
 #include "views/common/FocusRing.hpp"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -37,6 +38,25 @@ QColor opaqueOver(const QColor& color, const QColor& under) {
                             mix(color.blueF(), under.blueF()));
 }
 
+void paintRing(QWidget* canvas, const QRect& rect);
+
+// Over a scroll area the ring lies on a bare layer above the area's content, which would cover a ring
+// painted under it. The layer exists only while the area has the focus and takes no events.
+class RingLayer : public QWidget {
+public:
+    explicit RingLayer(QAbstractScrollArea* area) : QWidget(area) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(focusRingRect(area));
+        show();
+        raise();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { paintRing(this, rect()); }
+};
+
 // Follows the application's focus and paints the ring on the focused control's parent.
 class FocusRingPainter : public QObject {
 public:
@@ -54,6 +74,10 @@ protected:
                 case QEvent::Resize:
                 case QEvent::Show:
                 case QEvent::Hide:
+                    if (layer_ != nullptr) {
+                        layer_->setGeometry(focusRingRect(target_));
+                        break;
+                    }
                     // A move may take the ring inside the control, or out again.
                     if (focusRingCanvas(target_) != parent_) {
                         refollow();
@@ -68,20 +92,12 @@ protected:
             }
             return false;
         }
-        if (watched != parent_ || event->type() != QEvent::Paint) return false;
+        if (watched != parent_ || event->type() != QEvent::Paint || layer_ != nullptr) return false;
         // The canvas paints itself first; the ring goes over it. Painted on the parent, the ring lies
         // over the parent's background, and the children painted after it keep their own pixels;
         // painted on the control itself, it goes over what the control drew.
         static_cast<QObject*>(parent_)->event(event);
-        if (target_->isVisible()) {
-            QPainter painter(parent_);
-            painter.setRenderHint(QPainter::Antialiasing);
-            // Two tones, so the ring stands out on light and dark alike (a chart's dark strip in a light
-            // window, a chip's accent fill): the ring's colour and, just inside it, a line of the window's.
-            const QColor ring = focusRingColor(parent_->palette());
-            drawFocusOutline(painter, QRectF(focusRingRect(target_)), ring, kRadius,
-                             focusRingSeparator(parent_->palette(), ring));
-        }
+        if (target_->isVisible()) paintRing(parent_, focusRingRect(target_));
         return true;
     }
 
@@ -101,6 +117,7 @@ private:
         if (target_ == nullptr || parent_ == nullptr) return;
         target_->installEventFilter(this);
         if (parent_ != target_) parent_->installEventFilter(this);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(target_)) layer_ = new RingLayer(area);
         repaint();
     }
 
@@ -108,6 +125,7 @@ private:
         if (parent_ != nullptr && !drawn_.isNull()) parent_->update(drawn_);
         if (target_ != nullptr) target_->removeEventFilter(this);
         if (parent_ != nullptr && parent_ != target_) parent_->removeEventFilter(this);
+        delete layer_.data();
         target_ = nullptr;
         parent_ = nullptr;
         drawn_ = QRect();
@@ -123,8 +141,18 @@ private:
 
     QPointer<QWidget> target_;
     QPointer<QWidget> parent_;
+    QPointer<QWidget> layer_;
     QRect drawn_;
 };
+
+void paintRing(QWidget* canvas, const QRect& rect) {
+    QPainter painter(canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Two tones, so the ring stands out on light and dark alike (a chart's dark strip in a light
+    // window, a chip's accent fill): the ring's colour and, just inside it, a line of the window's.
+    const QColor ring = focusRingColor(canvas->palette());
+    drawFocusOutline(painter, QRectF(rect), ring, kRadius, focusRingSeparator(canvas->palette(), ring));
+}
 
 }  // namespace
 
@@ -173,7 +201,8 @@ struct RingPlace {
 };
 
 RingPlace ringPlace(QWidget* target) {
-    if (!target->property(kRingInsideProperty).toBool() && !target->isWindow()) {
+    const bool inside = target->property(kRingInsideProperty).toBool() || qobject_cast<QAbstractScrollArea*>(target);
+    if (!inside && !target->isWindow()) {
         const int outset = kGap + kWidth;
         const QRect ring = target->rect().adjusted(-outset, -outset, outset, outset);
         QPoint offset = target->pos();
@@ -185,6 +214,8 @@ RingPlace ringPlace(QWidget* target) {
             offset += up->pos();
         }
     }
+    // Around a scroll area's content, clear of its scroll bars.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) return {target, area->viewport()->geometry()};
     return {target, target->rect()};
 }
 }  // namespace

@@ -39,7 +39,8 @@ void setFocusRingInside(QWidget* control, bool inside);
 // The widget the ring is drawn around while `focused` has the focus; null when none is drawn.
 QWidget* focusRingTarget(QWidget* focused);
 // The widget the ring is painted on: the nearest ancestor that holds a ring outside the target whole,
-// through bare containers only; else the target itself, the ring then lying just inside its edges.
+// through bare containers only; else the target itself, the ring then lying just inside its edges
+// (over a scroll area, on a layer above its content).
 QWidget* focusRingCanvas(QWidget* target);
 // The rectangle the ring covers, in the coordinates of its canvas.
 QRect focusRingRect(QWidget* target);

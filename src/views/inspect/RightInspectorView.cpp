@@ -20,6 +20,7 @@
 #include "core/wifi/RadioEnums.hpp"
 #include "platform/AppBridgeService.hpp"
 #include "platform/linux/XdgWorkspace.hpp"
+#include "views/common/ColumnScrollArea.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PillButton.hpp"
@@ -46,8 +47,9 @@ QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->viewport()->setAutoFillBackground(false);
-    // No Tab stop of its own: Tab reaches the controls inside, and the area scrolls to show them.
-    scroll->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the controls inside, and the area scrolls to show them; a stop of its own only while
+    // there is something to scroll with the keys.
+    tabStopWhileScrollable(scroll);
     content->setAutoFillBackground(false);
     scroll->setWidget(content);
     return scroll;

@@ -1,5 +1,6 @@
 #include "views/shell/ContentView.hpp"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEasingCurve>
@@ -209,11 +210,21 @@ void ContentView::orderTabs() {
         // makes them, which is their reading order, and a pane made later takes its place in the tree.
         if (region->focusPolicy() & Qt::TabFocus) stops.push_back(region);
         for (QWidget* widget : region->findChildren<QWidget*>()) {
-            // Menus and alerts are windows of their own, with their own order.
-            if ((widget->focusPolicy() & Qt::TabFocus) && widget->window() == window()) stops.push_back(widget);
+            // Menus and alerts are windows of their own, with their own order. A scroll area takes its place
+            // even while it has no stop, which it gains once its content scrolls.
+            const bool stop = (widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractScrollArea*>(widget);
+            if (stop && widget->window() == window()) stops.push_back(widget);
         }
     }
+    // The chain is set with every stop taking Tab for the moment: Qt orders only widgets that do.
+    std::vector<std::pair<QWidget*, Qt::FocusPolicy>> resting;
+    for (QWidget* stop : stops) {
+        if (stop->focusPolicy() & Qt::TabFocus) continue;
+        resting.emplace_back(stop, stop->focusPolicy());
+        stop->setFocusPolicy(Qt::TabFocus);
+    }
     for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+    for (const auto& [stop, policy] : resting) stop->setFocusPolicy(policy);
 }
 
 void ContentView::syncPanel(SlidingPanel& panel, bool shown) {

@@ -299,9 +299,11 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfTheMainWindowInReadingOrder) {
     EXPECT_LT(position(chain, sidebar->automaticFiltersButton()), position(chain, bar->columnPresetButton()));
     EXPECT_LT(position(chain, bar->searchField()), position(chain, content_->table()));
     EXPECT_LT(position(chain, content_->table()), position(chain, inspector->tabButtons().front()));
-    // No scroll area takes a stop of its own, and nothing informative does.
+    // No scroll area takes a stop of its own unless its content scrolls, and nothing informative does.
     for (QWidget* widget : chain) {
-        EXPECT_EQ(qobject_cast<QScrollArea*>(widget), nullptr) << describe(widget);
+        if (auto* scroll = qobject_cast<QScrollArea*>(widget)) {
+            EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << describe(widget);
+        }
         if (auto* pill = qobject_cast<PillButton*>(widget)) {
             EXPECT_FALSE(pill->testAttribute(Qt::WA_TransparentForMouseEvents)) << describe(widget);
         }
@@ -321,9 +323,14 @@ TEST_F(KeyboardTest, TabReachesTheControlsOfEveryPaneAndTab) {
             const std::vector<QWidget*> chain = walkTabChain(scene);
             for (QWidget* widget : chain) {
                 if (auto* scroll = qobject_cast<QScrollArea*>(widget)) {
-                    // Only an area whose content scrolls takes keys of its own.
-                    EXPECT_GT(scroll->verticalScrollBar()->maximum() + scroll->horizontalScrollBar()->maximum(), 0)
-                        << scene << ": " << describe(widget);
+                    // Only an area whose content scrolls takes keys of its own, and the keys scroll it.
+                    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << scene << ": " << describe(widget);
+                    scroll->setFocus(Qt::TabFocusReason);
+                    const int before = scroll->verticalScrollBar()->value();
+                    QTest::keyClick(scroll, Qt::Key_PageDown);
+                    EXPECT_GT(scroll->verticalScrollBar()->value(), before) << scene << ": " << describe(widget);
+                    QTest::keyClick(scroll, Qt::Key_Home);
+                    scroll->verticalScrollBar()->setValue(before);
                 }
                 EXPECT_TRUE(widget->isVisible()) << scene << ": " << describe(widget);
             }
@@ -402,6 +409,15 @@ TEST_F(KeyboardTest, SpaceAndReturnOperateWhatTabReaches) {
     QTest::keyClick(notes, Qt::Key_Return);
     EXPECT_EQ(vm().inspectorTab(), InspectorTab::notes);
     EXPECT_TRUE(notes->hasFocus());
+
+    // Scans refresh the window around the focused control: the focus and its ring stay.
+    for (int scan = 0; scan < 3; ++scan) {
+        const int done = scanner.scanCount();
+        scanner.performScan();
+        ASSERT_TRUE(testing::processEventsUntil([&] { return scanner.scanCount() > done; }));
+        EXPECT_TRUE(notes->hasFocus());
+        EXPECT_EQ(focusRingTarget(QApplication::focusWidget()), notes);
+    }
 }
 
 TEST_F(KeyboardTest, TheSidebarSectionsTakeTheArrowsAndSpace) {
