@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "views/common/ColumnScrollArea.hpp"
 #include "views/common/FocusRing.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
@@ -265,6 +266,7 @@ QWidget* WiFiSnapshotCompareView::makeResults() {
     resultsScroll_->setFrameShape(QFrame::NoFrame);
     resultsScroll_->setWidgetResizable(true);
     resultsScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tabStopWhileScrollable(resultsScroll_);
     resultsContent_ = new QWidget(resultsScroll_);
     auto* content = new QVBoxLayout(resultsContent_);
     content->setContentsMargins(0, 0, 0, 0);

@@ -43,6 +43,7 @@
 #include "views/inspect/RightInspectorView.hpp"
 #include "views/shell/OrvanescopeApp.hpp"
 #include "views/shell/ShellFixture.hpp"
+#include "views/snapshot/WiFiSnapshotCompareView.hpp"
 
 namespace orvanescope {
 namespace {
@@ -483,6 +484,17 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfEachSheet) {
          {"doneButton", "demoModeToggle", "organizationPicker", "bandPicker", "coloringToggle"}, false},
         {"about", [&] { post(NotificationName::orvanescopeShowAbout); return content_->aboutSheet(); },
          {"doneButton", "makerLink"}},
+        {"compare results",
+         [&]() -> QDialog* {
+             WiFiEnvironmentSnapshot base = vm().createEnvironmentSnapshot();
+             base.accessPoints.pop_back();
+             base.accessPoints.front().signal -= 12;
+             auto* results = new WiFiSnapshotCompareView(vm().createEnvironmentSnapshot(), base, content_);
+             results->setAttribute(Qt::WA_DeleteOnClose);
+             results->open();
+             return results;
+         },
+         {"doneButton", "filterPicker", "copyReportButton", "saveReportButton"}},
     };
     for (const Sheet& sheet : sheets) {
         SCOPED_TRACE(sheet.name);
@@ -504,7 +516,14 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfEachSheet) {
             if (!widget->isVisible()) continue;
             EXPECT_TRUE(holds(chain, widget)) << control << " is not reached by Tab";
         }
-        for (QWidget* widget : chain) EXPECT_TRUE(dialog->isAncestorOf(widget)) << describe(widget);
+        for (QWidget* widget : chain) {
+            EXPECT_TRUE(dialog->isAncestorOf(widget)) << describe(widget);
+            if (auto* scroll = qobject_cast<QScrollArea*>(widget)) {
+                EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << describe(widget);
+            }
+            // Each shows its ring.
+            EXPECT_GE(ringContrast(widget, {}), kFocusRingContrast) << describe(widget);
+        }
         // Space on the focused "Done" closes the sheet.
         done->setFocus(Qt::TabFocusReason);
         QTest::keyClick(done, Qt::Key_Space);
