@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
 
