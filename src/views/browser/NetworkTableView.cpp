@@ -1,6 +1,8 @@
 #include "views/browser/NetworkTableView.hpp"
 
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -12,6 +14,7 @@
 #include "app/OrvanescopeViewModel.hpp"
 #include "core/browser/TableCells.hpp"
 #include "views/browser/TablePainter.hpp"
+#include "views/common/FocusRing.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PlatformTexts.hpp"
 #include "views/common/QtText.hpp"
@@ -54,6 +57,9 @@ NetworkTableView::NetworkTableView(OrvanescopeViewModel& vm, QWidget* parent) : 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(false);
     viewport()->setAutoFillBackground(false);
+    // Clicks and Tab both focus the table; it outlines its current row rather than wearing a ring.
+    setFocusPolicy(Qt::StrongFocus);
+    setDrawsOwnFocus(this);
     rebuildLayout();
 
     connect(&vm_, &OrvanescopeViewModel::columnPresetChanged, this, [this] {
@@ -67,8 +73,12 @@ NetworkTableView::NetworkTableView(OrvanescopeViewModel& vm, QWidget* parent) : 
     connect(&vm_, &OrvanescopeViewModel::organizationModeChanged, this, rowsChanged);
     connect(&vm_, &OrvanescopeViewModel::groupedNetworksChanged, this, rowsChanged);
     connect(&vm_, &OrvanescopeViewModel::filteredAccessPointsChanged, this, rowsChanged);
-    connect(&vm_, &OrvanescopeViewModel::selectedAPIdChanged, viewport(), qOverload<>(&QWidget::update));
-    connect(&vm_, &OrvanescopeViewModel::selectedGroupIdChanged, viewport(), qOverload<>(&QWidget::update));
+    const auto selectionChanged = [this] {
+        followSelection();
+        viewport()->update();
+    };
+    connect(&vm_, &OrvanescopeViewModel::selectedAPIdChanged, this, selectionChanged);
+    connect(&vm_, &OrvanescopeViewModel::selectedGroupIdChanged, this, selectionChanged);
     rebuildRows();
 }
 
@@ -106,6 +116,66 @@ void NetworkTableView::rebuildRows() {
     }
     rowTops_.push_back(y);
     updateScrollBars();
+    // A scan rebuilds the rows: the current row stays on its network while it is shown.
+    if (!current_ || !rowOf(*current_)) followSelection();
+}
+
+std::optional<NetworkTableView::RowKey> NetworkTableView::keyOf(std::size_t row) const {
+    if (row >= rows_.size()) return std::nullopt;
+    if (const NetworkGroup* group = groupOf(vm_, rows_[row])) return RowKey{TableRowKind::group, group->groupKey};
+    if (const WiFiAccessPoint* ap = accessPointOf(vm_, rows_[row])) return RowKey{rows_[row].kind, ap->bssid};
+    return std::nullopt;
+}
+
+std::optional<std::size_t> NetworkTableView::rowOf(const RowKey& key) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].kind != key.kind) continue;
+        if (keyOf(i) == key) return i;
+    }
+    return std::nullopt;
+}
+
+QRectF NetworkTableView::focusOutline() const {
+    // The current row across the visible width, or the whole view while there is none. The outline
+    // starts after the row's colour bar, whose colour it would not always stand out from.
+    const QRectF visible = QRectF(viewport()->rect());
+    const auto current = currentRow();
+    if (!current) return visible;
+    const QRectF row = rowRect(*current);
+    return {QPointF(std::max(row.left() + TableColumnLayout::kColourBarWidth + 1, 0.0), row.top()),
+            QPointF(std::min(row.right(), visible.right() + 1), row.bottom())};
+}
+
+std::optional<std::size_t> NetworkTableView::currentRow() const { return current_ ? rowOf(*current_) : std::nullopt; }
+
+bool NetworkTableView::showsSelection(std::size_t row) const {
+    if (row >= rows_.size()) return false;
+    if (const NetworkGroup* group = groupOf(vm_, rows_[row])) return vm_.selectedGroupId() == group->groupKey;
+    const WiFiAccessPoint* ap = accessPointOf(vm_, rows_[row]);
+    return ap != nullptr && vm_.selectedAPId() == ap->bssid;
+}
+
+void NetworkTableView::followSelection() {
+    if (const auto row = currentRow(); row && showsSelection(*row)) return;
+    const auto& ap = vm_.selectedAPId();
+    const auto& groupId = vm_.selectedGroupId();
+    // The selected access point's own row first, then the group row that stands for it, then the selected group.
+    std::optional<std::size_t> found;
+    std::optional<std::size_t> holder;
+    std::optional<std::size_t> named;
+    for (std::size_t i = 0; i < rows_.size() && !found; ++i) {
+        if (const NetworkGroup* group = groupOf(vm_, rows_[i])) {
+            if (!named && groupId == group->groupKey) named = i;
+            if (!holder && ap && std::any_of(group->accessPoints.begin(), group->accessPoints.end(),
+                                             [&](const WiFiAccessPoint& member) { return member.bssid == *ap; })) {
+                holder = i;
+            }
+        } else if (const WiFiAccessPoint* row = accessPointOf(vm_, rows_[i]); row && ap && row->bssid == *ap) {
+            found = i;
+        }
+    }
+    if (!found) found = holder ? holder : named;
+    if (found) current_ = keyOf(*found);
 }
 
 void NetworkTableView::updateScrollBars() {
@@ -173,6 +243,12 @@ void NetworkTableView::paintEvent(QPaintEvent*) {
                                   accessPointRowCells(*ap, row.kind, layout), rect);
         }
     }
+    if (hasFocus()) {
+        const QRectF outlined = focusOutline();
+        const QColor ring = focusRingColor(pal);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        drawFocusOutline(painter, outlined, ring, 0, focusRingSeparator(pal, ring));
+    }
     fonts_.endPaint();
 }
 
@@ -201,6 +277,7 @@ void NetworkTableView::activate(const Hit& hit) {
     if (hit.kind != Hit::Kind::row && hit.kind != Hit::Kind::chevron) return;
     if (hit.row >= rows_.size()) return;
     const TableRow row = rows_[hit.row];
+    if (hit.kind == Hit::Kind::row) current_ = keyOf(hit.row);
     if (const NetworkGroup* group = groupOf(vm_, row)) {
         // Copies: the writes below change the lists the pointer points into.
         if (hit.kind == Hit::Kind::chevron) {
@@ -212,6 +289,98 @@ void NetworkTableView::activate(const Hit& hit) {
     } else if (const WiFiAccessPoint* ap = accessPointOf(vm_, row)) {
         applyWrites(vm_, accessPointRowClickWrites(*ap));
     }
+}
+
+void NetworkTableView::chooseRow(std::size_t row) {
+    if (row >= rows_.size()) return;
+    activate({Hit::Kind::row, row});
+    if (const auto current = currentRow()) scrollToRow(*current);
+    viewport()->update();
+}
+
+void NetworkTableView::scrollToRow(std::size_t row) {
+    // The first row brings the header with it.
+    const double top = row == 0 ? 0 : rowTops_[row];
+    const double bottom = rowTops_[row + 1];
+    QScrollBar* bar = verticalScrollBar();
+    const int height = viewport()->height();
+    if (top < bar->value()) {
+        bar->setValue(static_cast<int>(std::floor(top)));
+    } else if (bottom > bar->value() + height) {
+        bar->setValue(static_cast<int>(std::ceil(bottom - height)));
+    }
+}
+
+std::size_t NetworkTableView::rowAPageAway(std::size_t from, bool down) const {
+    // A page is the rows the view shows, less one that stays in sight.
+    const double page = std::max(TableMetrics::rowHeight(TableRowKind::group),
+                                 viewport()->height() - TableMetrics::rowHeight(TableRowKind::group));
+    const std::size_t last = rows_.size() - 1;
+    if (down) {
+        std::size_t to = std::min(from + 1, last);
+        while (to < last && rowTops_[to + 1] <= rowTops_[from] + page) ++to;
+        return to;
+    }
+    std::size_t to = from > 0 ? from - 1 : 0;
+    while (to > 0 && rowTops_[to - 1] >= rowTops_[from] - page) --to;
+    return to;
+}
+
+void NetworkTableView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (rows_.empty() || chord != Qt::NoModifier) return QAbstractScrollArea::keyPressEvent(event);
+    const std::size_t last = rows_.size() - 1;
+    const auto current = currentRow();
+    const std::size_t at = current.value_or(0);
+    const TableRow row = rows_[at];
+    const NetworkGroup* group = current ? groupOf(vm_, row) : nullptr;
+    const bool expandable = group != nullptr && group->accessPoints.size() >= 2;
+    switch (event->key()) {
+        case Qt::Key_Down: return chooseRow(current ? std::min(at + 1, last) : 0);
+        case Qt::Key_Up: return chooseRow(current && at > 0 ? at - 1 : 0);
+        case Qt::Key_Home: return chooseRow(0);
+        case Qt::Key_End: return chooseRow(last);
+        case Qt::Key_PageDown: return chooseRow(current ? rowAPageAway(at, true) : 0);
+        case Qt::Key_PageUp: return chooseRow(current ? rowAPageAway(at, false) : 0);
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return chooseRow(at);
+        case Qt::Key_Left:
+            // As in a tree: an open group closes, a member goes up to its group.
+            if (expandable && group->isExpanded) {
+                const std::string key = group->groupKey;
+                return vm_.toggleGroupExpansion(key);
+            }
+            if (current && row.kind == TableRowKind::child) {
+                std::size_t parent = at;
+                while (parent > 0 && rows_[parent].kind != TableRowKind::group) --parent;
+                return chooseRow(parent);
+            }
+            if (current && row.kind == TableRowKind::group) return;
+            break;
+        case Qt::Key_Right:
+            // A closed group opens; an open one goes down to its first member.
+            if (expandable && !group->isExpanded) {
+                const std::string key = group->groupKey;
+                return vm_.toggleGroupExpansion(key);
+            }
+            if (expandable) return chooseRow(std::min(at + 1, last));
+            if (current && row.kind != TableRowKind::standalone) return;
+            break;
+        default: break;
+    }
+    // Sideways in the flat list, and every other key, as any scroll area takes them.
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void NetworkTableView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void NetworkTableView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void NetworkTableView::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,8 @@
 #include "views/browser/SidebarFilterView.hpp"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,6 +18,7 @@
 #include "views/browser/TablePainter.hpp"
 #include "views/common/AppVersion.hpp"
 #include "views/common/ColumnScrollArea.hpp"
+#include "views/common/FocusRing.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PillButton.hpp"
@@ -66,6 +69,9 @@ PillContent textContent(std::string text, TextLook look) {
 
 SidebarSectionsView::SidebarSectionsView(OrvanescopeViewModel& vm, QWidget* parent) : QWidget(parent), vm_(vm) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Tab reaches the sections; a click leaves the focus where it was. The current item shows the focus.
+    setFocusPolicy(Qt::TabFocus);
+    setDrawsOwnFocus(this);
     for (auto signal : {&OrvanescopeViewModel::sidebarNetworkNamesWithCountsChanged,
                         &OrvanescopeViewModel::sidebarModesWithCountsChanged,
                         &OrvanescopeViewModel::sidebarChannelsWithCountsChanged}) {
@@ -225,12 +231,107 @@ void SidebarSectionsView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const Item* item = itemAt(event->position());
     if (!item) return;
-    const Item hit = *item;  // pressing changes the item list
+    current_ = keyOf(*item);
+    press(*item);
+}
+
+void SidebarSectionsView::press(const Item& item) {
+    const Item hit = item;  // pressing changes the item list
     if (hit.kind == Item::Kind::header) {
         pressHeader(hit.section);
     } else if (hit.kind == Item::Kind::row) {
         pressRow(hit.section, hit.index);
     }
+}
+
+SidebarSectionsView::ItemKey SidebarSectionsView::keyOf(const Item& item) const {
+    return {item.kind, item.section, item.kind == Item::Kind::row ? rowTitle(item.section, item.index) : std::string()};
+}
+
+std::optional<std::size_t> SidebarSectionsView::currentItem() const {
+    if (!current_) return std::nullopt;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].kind != Item::Kind::divider && items_[i].section == current_->section &&
+            items_[i].kind == current_->kind && keyOf(items_[i]) == *current_) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+QRectF SidebarSectionsView::itemBox(const Item& item) const {
+    const QRectF box(kMargin, item.top, width() - 2 * kMargin, item.height);
+    return item.kind == Item::Kind::row ? box.adjusted(kRowIndent, 0, 0, 0) : box;
+}
+
+void SidebarSectionsView::setCurrent(std::size_t item) {
+    if (item >= items_.size()) return;
+    current_ = keyOf(items_[item]);
+    // The scroll area around the sections shows the current item.
+    for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            const QRectF box = itemBox(items_[item]);
+            scroll->ensureVisible(static_cast<int>(box.center().x()), static_cast<int>(box.center().y()), 0,
+                                  static_cast<int>(box.height() / 2 + kSectionSpacing));
+            break;
+        }
+    }
+    update();
+}
+
+void SidebarSectionsView::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return QWidget::keyPressEvent(event);
+    }
+    std::vector<std::size_t> stops;  // headers and rows, not the dividers
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].kind != Item::Kind::divider) stops.push_back(i);
+    }
+    if (stops.empty()) return QWidget::keyPressEvent(event);
+    const auto current = currentItem();
+    const auto at = current ? std::find(stops.begin(), stops.end(), *current) - stops.begin() : -1;
+    const auto stop = [&](std::ptrdiff_t index) {
+        setCurrent(stops[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(index, 0, std::ssize(stops) - 1))]);
+    };
+    switch (event->key()) {
+        case Qt::Key_Down: return stop(at + 1);
+        case Qt::Key_Up: return stop(current ? at - 1 : 0);
+        case Qt::Key_Home: return stop(0);
+        case Qt::Key_End: return stop(std::ssize(stops) - 1);
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (current) press(items_[*current]);
+            return update();
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            if (!current) return;
+            const Item item = items_[*current];
+            const bool open = event->key() == Qt::Key_Right;
+            if (item.kind == Item::Kind::header && isExpanded(item.section) != open) return pressHeader(item.section);
+            // A row goes up to its section's header.
+            if (item.kind == Item::Kind::row && !open) {
+                for (std::size_t i = *current; i-- > 0;) {
+                    if (items_[i].kind == Item::Kind::header) return setCurrent(i);
+                }
+            }
+            return;
+        }
+        default: break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SidebarSectionsView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Tab into the sections starts at the first header.
+    if (!currentItem() && !items_.empty()) current_ = keyOf(items_.front());
+    update();
+}
+
+void SidebarSectionsView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void SidebarSectionsView::paintEvent(QPaintEvent* event) {
@@ -289,6 +390,13 @@ void SidebarSectionsView::paintEvent(QPaintEvent* event) {
                               makeLook(11, FontWeight::regular, {selected ? NamedColor::primary : NamedColor::secondary}),
                               textBox, Qt::AlignLeft,
                               item.section == Section::networkName ? TextSource::outside : TextSource::fixed);
+        }
+    }
+    if (hasFocus()) {
+        if (const auto current = currentItem()) {
+            const QColor ring = focusRingColor(pal);
+            drawFocusOutline(painter, itemBox(items_[*current]).adjusted(-2, -1, 2, 1), ring, 4,
+                             focusRingSeparator(pal, ring));
         }
     }
     fonts_.endPaint();

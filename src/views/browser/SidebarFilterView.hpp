@@ -20,7 +20,9 @@ namespace orvanescope {
 class OrvanescopeViewModel;
 class PillButton;
 
-// The three sections, painted.
+// The three sections, painted. With the focus, Up and Down move a current
+// item over the headers and rows, Space or Return presses it as a click does,
+// and Left and Right close and open a section.
 class SidebarSectionsView : public QWidget {
     Q_OBJECT
 public:
@@ -51,12 +53,29 @@ public:
 
     QSize sizeHint() const override;
 
+    // The item the keys move from, if any.
+    std::optional<std::size_t> currentItem() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // What the current item is across relayouts: its kind, section and title.
+    struct ItemKey {
+        Item::Kind kind = Item::Kind::header;
+        Section section = Section::networkName;
+        std::string title;
+        friend bool operator==(const ItemKey&, const ItemKey&) = default;
+    };
+    ItemKey keyOf(const Item& item) const;
+    void setCurrent(std::size_t item);
+    void press(const Item& item);
+    QRectF itemBox(const Item& item) const;
     QRectF rowTextBox(const Item& item) const;
     static QFont rowFont();
     // Whether the items moved.
@@ -73,6 +92,7 @@ private:
     std::array<bool, 3> expanded_{true, true, true};
     std::vector<Item> items_;
     double contentHeight_ = 0;
+    std::optional<ItemKey> current_;
     // What the rows showed when the counts last changed: most scans leave it as it was.
     std::vector<std::string> shownNames_;
     std::vector<std::string> shownModes_;

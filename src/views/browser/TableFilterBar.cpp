@@ -10,6 +10,7 @@
 #include "app/OrvanescopeViewModel.hpp"
 #include "core/browser/FilterBarModel.hpp"
 #include "views/common/Fonts.hpp"
+#include "views/common/FocusRing.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PillButton.hpp"
 #include "views/common/QtText.hpp"
@@ -130,6 +131,8 @@ TableFilterBar::TableFilterBar(OrvanescopeViewModel& vm, QWidget* parent) : QWid
     search_->setFrame(false);
     search_->setFixedWidth(140);
     search_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // The field has no frame of its own: its rounded box wears the focus ring.
+    setFocusRingTarget(search_, searchBox);
     QPalette fieldPalette = search_->palette();
     fieldPalette.setColor(QPalette::Base, Qt::transparent);
     search_->setPalette(fieldPalette);

@@ -7,6 +7,10 @@
 
 namespace orvanescope {
 
+// No Tab stop of its own: Tab reaches the controls inside, and the area scrolls to show them.
 QScrollArea* makeColumnScrollArea(QWidget* parent, Qt::ScrollBarPolicy vertical = Qt::ScrollBarAsNeeded);
+
+// A Tab stop only while its content is taller than the area, so the arrow and page keys can scroll it.
+void tabStopWhileScrollable(QAbstractScrollArea* area);
 
 }  // namespace orvanescope

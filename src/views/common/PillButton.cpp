@@ -1,11 +1,13 @@
 #include "views/common/PillButton.hpp"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
+#include "views/common/FocusRing.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PlatformTexts.hpp"
@@ -16,12 +18,14 @@
 namespace orvanescope {
 
 PillButton::PillButton(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click does not take the focus from the table or field that has it.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
 PillButton::PillButton(PillContent content, PillStyle style, QWidget* parent) : PillButton(parent) {
     style_ = style;
+    setFocusRingInside(this, style_.background.has_value());
     setContent(std::move(content));
 }
 
@@ -53,6 +57,9 @@ void PillButton::syncToolTip() {
 void PillButton::setPillStyle(PillStyle style) {
     if (style == style_) return;
     style_ = style;
+    // A pill with a background of its own (a chip) wears the ring inside its edges: chips sit too close
+    // together for a ring between them. A bare symbol keeps it outside, clear of the glyph.
+    setFocusRingInside(this, style_.background.has_value());
     updateGeometry();
     update();
 }
@@ -60,6 +67,17 @@ void PillButton::setPillStyle(PillStyle style) {
 void PillButton::setInteractive(bool interactive) {
     setAttribute(Qt::WA_TransparentForMouseEvents, !interactive);
     setCursor(interactive ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // Nothing to operate: no Tab stop either.
+    setFocusPolicy(interactive ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void PillButton::keyPressEvent(QKeyEvent* event) {
+    // Space presses it as on any button; Return and Enter do too.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 QString PillButton::plainText() const {

@@ -54,7 +54,7 @@ public:
     const PillStyle& pillStyle() const { return style_; }
     // The text runs joined, for tests and accessibility.
     QString plainText() const;
-    // Informative pills let clicks through to what lies below.
+    // Informative pills let clicks through to what lies below and take no Tab stop.
     void setInteractive(bool interactive);
 
     QSize sizeHint() const override;
@@ -65,6 +65,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSizeF contentSize() const;

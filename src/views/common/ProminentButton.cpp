@@ -67,10 +67,7 @@ void ProminentButton::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addRoundedRect(frame, kCornerRadius, kCornerRadius);
     painter.fillPath(shape, fillColor());
-    if (option.state & QStyle::State_HasFocus) {
-        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 1));
-        painter.drawRoundedRect(frame.adjusted(-0.5, -0.5, 0.5, 0.5), kCornerRadius + 0.5, kCornerRadius + 0.5);
-    }
+    // The focus shows as the application's ring around the button, outside the fill.
 
     // The style lays out the symbol and the text as on any push button, in this button's text colour.
     // Disabled, both fade together: the style's own disabled symbol would be a grey of its palette.

@@ -124,10 +124,6 @@ void SegmentedPicker::paintEvent(QPaintEvent*) {
         const QString text = fitText(painter, QFontMetricsF(font()), titles_[i], segment.width(), TextSource::fixed);
         painter.drawText(segment, Qt::AlignCenter | Qt::TextSingleLine, text);
     }
-    if (hasFocus()) {
-        painter.setPen(QPen(qColor(Tint{NamedColor::accent, 0.6}, palette()), 2));
-        painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), kCornerRadius, kCornerRadius);
-    }
 }
 
 }  // namespace orvanescope

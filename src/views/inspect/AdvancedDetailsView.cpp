@@ -152,6 +152,7 @@ AdvancedDetailsView::AdvancedDetailsView(OrvanescopeViewModel& vm, QWidget* pare
     auto* body = new QWidget(table_);
     body_ = new QStackedLayout(body);
     scroll_ = makeColumnScrollArea(body, Qt::ScrollBarAlwaysOn);
+    tabStopWhileScrollable(scroll_);
     rows_ = new InformationElementTable(scroll_);
     scroll_->setWidget(rows_);
     // The scroll area fills its widget with the window colour; the rows lie

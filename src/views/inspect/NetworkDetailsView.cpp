@@ -118,6 +118,7 @@ NetworkDetailsView::NetworkDetailsView(OrvanescopeViewModel& vm, QWidget* parent
 
     // A grid flowed into fewer columns is taller: on a short pane the content scrolls, never squeezes.
     scroll_ = makeColumnScrollArea(this);
+    tabStopWhileScrollable(scroll_);
     scroll_->viewport()->installEventFilter(this);
     content_ = new QWidget(scroll_);
     content_->setAutoFillBackground(false);

@@ -20,6 +20,7 @@
 #include "core/wifi/RadioEnums.hpp"
 #include "platform/AppBridgeService.hpp"
 #include "platform/linux/XdgWorkspace.hpp"
+#include "views/common/ColumnScrollArea.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PillButton.hpp"
@@ -46,6 +47,9 @@ QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->viewport()->setAutoFillBackground(false);
+    // Tab reaches the controls inside, and the area scrolls to show them; a stop of its own only while
+    // there is something to scroll with the keys.
+    tabStopWhileScrollable(scroll);
     content->setAutoFillBackground(false);
     scroll->setWidget(content);
     return scroll;
@@ -319,7 +323,8 @@ QWidget* RightInspectorView::summaryTab() {
         diagnoseButton_ = new QPushButton(toQString(kDiagnoseRouteTitle), tab);
         diagnoseButton_->setFont(systemFont(10.5));
         diagnoseButton_->setIcon(symbolIcon("arrow.up.forward.app", 10.5, qColor(NamedColor::primary, palette())));
-        diagnoseButton_->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches it; a click leaves the focus where it was.
+        diagnoseButton_->setFocusPolicy(Qt::TabFocus);
         connect(diagnoseButton_, &QPushButton::clicked, this, &RightInspectorView::diagnoseRoute);
         card.addSpacing(4);
         card.addWidget(diagnoseButton_, 0, Qt::AlignLeft);

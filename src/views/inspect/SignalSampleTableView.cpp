@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/OrvanescopeViewModel.hpp"
+#include "views/common/ColumnScrollArea.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
@@ -204,6 +205,7 @@ SignalSampleTableView::SignalSampleTableView(OrvanescopeViewModel& vm, QWidget* 
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setWidgetResizable(false);
+    tabStopWhileScrollable(scroll_);
     scroll_->viewport()->setAutoFillBackground(false);
     rows_ = new SampleRowsWidget(*this, scroll_);
     scroll_->setWidget(rows_);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "views/common/AppVersion.hpp"
+#include "views/common/FocusRing.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PlainLabel.hpp"
@@ -28,6 +29,7 @@ QString AboutOrvanescopeView::makerURL() { return QStringLiteral(ORVANESCOPE_MAK
 
 AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Orvanescope"));
+    ensureFocusRing();
     setFixedSize(380, 320);
 
     auto* layout = new QVBoxLayout(this);
@@ -83,6 +85,8 @@ AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent) : QDialog(parent) {
     maker->setText(QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:none;\">Tarnwell Software</a>")
                        .arg(makerURL().toHtmlEscaped(), qColor(NamedColor::orange).name()));
     maker->setOpenExternalLinks(true);
+    // Tab reaches the link and Return opens it, as a click does.
+    maker->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     maker->setAlignment(Qt::AlignCenter);
     maker->setFont(systemFont(10));
     layout->addWidget(maker);
@@ -91,6 +95,8 @@ AboutOrvanescopeView::AboutOrvanescopeView(QWidget* parent) : QDialog(parent) {
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    // The sheet opens on "Done", as the other sheets do, though the link comes first in the Tab order.
+    done->setFocus(Qt::OtherFocusReason);
     auto* doneRow = new QHBoxLayout;
     doneRow->setContentsMargins(0, 4, 0, 0);
     doneRow->addStretch(1);

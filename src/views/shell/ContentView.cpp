@@ -1,5 +1,6 @@
 #include "views/shell/ContentView.hpp"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEasingCurve>
@@ -20,6 +21,7 @@
 #include "views/browser/StatusBarView.hpp"
 #include "views/browser/TableFilterBar.hpp"
 #include "views/browser/ToolbarView.hpp"
+#include "views/common/FocusRing.hpp"
 #include "views/shell/AboutOrvanescopeView.hpp"
 #include "views/shell/OrvanescopeSettingsView.hpp"
 
@@ -74,6 +76,7 @@ ContentView::ContentView(QWidget* parent) : ContentView(ContentEnvironment{}, pa
 ContentView::ContentView(ContentEnvironment environment, QWidget* parent)
     : QWidget(parent), panels_(std::move(environment.panels)), vm_(makeViewModel(environment, nullptr)) {
     setMinimumSize(kMinimumContentWidth, kMinimumContentHeight);
+    ensureFocusRing();
     build();
     registerReceivers();
 }
@@ -143,6 +146,8 @@ void ContentView::build() {
 
     connect(toolbar_, &ToolbarView::animatedPanelChangeBegan, this, [this] { animatingChange_ = true; });
     connect(toolbar_, &ToolbarView::animatedPanelChangeEnded, this, [this] { animatingChange_ = false; });
+    // The lower pane builds the new mode's view first (it connected first); its controls then take their place.
+    connect(vm_.get(), &OrvanescopeViewModel::bottomDetailModeChanged, this, &ContentView::orderTabs);
     connect(vm_.get(), &OrvanescopeViewModel::isSidebarVisibleChanged, this, &ContentView::syncPanels);
     connect(vm_.get(), &OrvanescopeViewModel::isInspectorVisibleChanged, this, &ContentView::syncPanels);
     syncPanels();
@@ -189,6 +194,37 @@ void ContentView::syncPanels() {
     syncPanel(sidebarPanel_, vm_->isSidebarVisible());
     syncPanel(inspectorPanel_, vm_->isInspectorVisible());
     layoutMainRow();
+    orderTabs();
+}
+
+void ContentView::orderTabs() {
+    // Tab reads the window as the eye does: the toolbar, the sidebar, the filter bar, the table, the lower
+    // pane, the inspector, the status bar. The panels are built after the centre, so their controls would
+    // otherwise come last.
+    const std::vector<QWidget*> regions{toolbar_, sidebarPanel_.column, filterBar_, table_,
+                                        bottomDetail_, inspectorPanel_.column, statusBar_};
+    std::vector<QWidget*> stops;
+    for (QWidget* region : regions) {
+        if (region == nullptr) continue;
+        // Within a region, the order of its widget tree: each view lays out its children in the order it
+        // makes them, which is their reading order, and a pane made later takes its place in the tree.
+        if (region->focusPolicy() & Qt::TabFocus) stops.push_back(region);
+        for (QWidget* widget : region->findChildren<QWidget*>()) {
+            // Menus and alerts are windows of their own, with their own order. A scroll area takes its place
+            // even while it has no stop, which it gains once its content scrolls.
+            const bool stop = (widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractScrollArea*>(widget);
+            if (stop && widget->window() == window()) stops.push_back(widget);
+        }
+    }
+    // The chain is set with every stop taking Tab for the moment: Qt orders only widgets that do.
+    std::vector<std::pair<QWidget*, Qt::FocusPolicy>> resting;
+    for (QWidget* stop : stops) {
+        if (stop->focusPolicy() & Qt::TabFocus) continue;
+        resting.emplace_back(stop, stop->focusPolicy());
+        stop->setFocusPolicy(Qt::TabFocus);
+    }
+    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+    for (const auto& [stop, policy] : resting) stop->setFocusPolicy(policy);
 }
 
 void ContentView::syncPanel(SlidingPanel& panel, bool shown) {

@@ -110,6 +110,7 @@ private:
     void endSlide(SlidingPanel& panel);
     double shownFraction(const SlidingPanel& panel) const;
     void layoutMainRow();
+    void orderTabs();
     // Opens `build()`'s sheet window-modally unless `sheet` is shown already.
     void present(QPointer<QDialog>& sheet, const std::function<QDialog*()>& build);
 

@@ -17,6 +17,7 @@
 #include "core/base/NotificationCenter.hpp"
 #include "core/base/NotificationNames.hpp"
 #include "core/state/Preferences.hpp"
+#include "views/common/FocusRing.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PlainLabel.hpp"
@@ -50,6 +51,7 @@ QLabel* captionLabel(const QString& text, QWidget* parent) {
 OrvanescopeSettingsView::OrvanescopeSettingsView(OrvanescopeViewModel* vm, QWidget* parent,
                                                  PreferenceStore* preferences)
     : QDialog(parent), vm_(vm ? vm : OrvanescopeViewModel::shared()), preferences_(preferences) {
+    ensureFocusRing();
     if (vm_) {
         isDemoMode_ = vm_->isDemoMode();
         hideDemoBadges_ = vm_->hideDemoBadges();

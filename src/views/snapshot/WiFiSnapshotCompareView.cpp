@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "views/common/ColumnScrollArea.hpp"
+#include "views/common/FocusRing.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/PillButton.hpp"
@@ -72,6 +74,7 @@ WiFiSnapshotCompareView::WiFiSnapshotCompareView(WiFiEnvironmentSnapshot current
                                                  QWidget* parent)
     : QDialog(parent), state_(std::move(currentLiveSnapshot), std::move(initialBaseSnapshot)) {
     setWindowTitle(QStringLiteral("Compare Snapshots"));
+    ensureFocusRing();
     setMinimumSize(920, 640);
     fillBackground(this, {NamedColor::windowBackground});
 
@@ -263,6 +266,7 @@ QWidget* WiFiSnapshotCompareView::makeResults() {
     resultsScroll_->setFrameShape(QFrame::NoFrame);
     resultsScroll_->setWidgetResizable(true);
     resultsScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tabStopWhileScrollable(resultsScroll_);
     resultsContent_ = new QWidget(resultsScroll_);
     auto* content = new QVBoxLayout(resultsContent_);
     content->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "views/common/FocusRing.hpp"
 #include "views/common/Fonts.hpp"
 #include "views/common/Palette.hpp"
 #include "views/common/QtText.hpp"
@@ -65,6 +66,7 @@ private:
 WiFiSnapshotExportView::WiFiSnapshotExportView(WiFiEnvironmentSnapshot snapshot, QWidget* parent)
     : QDialog(parent), snapshot_(std::move(snapshot)) {
     setWindowTitle(QStringLiteral("Export Snapshot"));
+    ensureFocusRing();
 
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(20, 20, 20, 20);
