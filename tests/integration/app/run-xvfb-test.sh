@@ -34,9 +34,16 @@ cat "$home/stdout" "$home/stderr"
 grep -q "saved $shot" "$home/stdout" || { echo "FAIL: no screenshot reported"; exit 1; }
 [[ -s $shot ]] || { echo "FAIL: no screenshot at $shot"; exit 1; }
 # The main window at its default size, with the menu bar above the content.
-size=$(file -b "$shot")
-[[ $size =~ PNG\ image\ data,\ 1440\ x\ ([0-9]+) ]] || { echo "FAIL: unexpected image: $size"; exit 1; }
-(( BASH_REMATCH[1] >= 860 )) || { echo "FAIL: window too short: $size"; exit 1; }
+# A PNG file starts with its 8-byte signature and then the IHDR chunk, whose width and height are the
+# big-endian 32-bit numbers at bytes 16 to 23 (od is part of coreutils, always there).
+read -r -d '' -a bytes < <(od -An -v -tu1 -N24 "$shot") || true
+[[ ${#bytes[@]} -eq 24 && "${bytes[*]:0:8}" == "137 80 78 71 13 10 26 10" && "${bytes[*]:12:4}" == "73 72 68 82" ]] ||
+  { echo "FAIL: not a PNG image: ${bytes[*]}"; exit 1; }
+width=$(( (bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19] ))
+height=$(( (bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23] ))
+size="$width x $height"
+(( width == 1440 )) || { echo "FAIL: unexpected width: $size"; exit 1; }
+(( height >= 860 )) || { echo "FAIL: window too short: $size"; exit 1; }
 
 case $scenario in
   demo)
