@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,69 @@ TEST_F(SettingsPreferenceStoreTest, WritesInTheReadersNotationAndKeepsWhatItDoes
         EXPECT_EQ(reread.value("tool.bytes").toByteArray(), QByteArray("\x01\x02", 2));
         EXPECT_EQ(reread.value("Window/size").toSize(), QSize(3, 4));
         EXPECT_EQ(filesIn(folder_.path()), std::vector<fs::path>{file_});
+    }
+}
+
+// Every key as the settings reader reads the file, with its value's texts.
+std::map<std::string, std::string> readBack(const fs::path& file) {
+    QSettings settings(q(file), QSettings::IniFormat);
+    std::map<std::string, std::string> keys;
+    for (const QString& key : settings.allKeys()) {
+        keys[key.toStdString()] = settings.value(key).toStringList().join(QStringLiteral("|")).toStdString();
+    }
+    return keys;
+}
+
+TEST_F(SettingsPreferenceStoreTest, AHandEditedFileReadsAsBeforeWithTheProgramsKeysAddedAfterAWrite) {
+    const std::string demo(preference_keys::demoMode);
+    const std::string band(preference_keys::band);
+    struct Case {
+        const char* label;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"LF, a last line ending in a backslash, no final break", "[General]\nmy.band=5 GHz\\"},
+        {"LF, a last line ending in a backslash and its break", "[General]\nmy.band=5 GHz\\\n"},
+        {"CR LF, a last line ending in a backslash and its break", "[General]\r\nmy.band=5 GHz\\\r\n"},
+        {"CR LF, a backslash joining a middle line to the next", "my.a=1\\\r\nmy.b=2\r\n[Tool]\r\nx=\\\r\n"},
+        {"LF, a plain last line without a final break", "my.a=1\nmy.b=2"},
+        {"the last section the user's own, ending in a backslash", "[General]\nmy.a=1\n[Tool]\nmy.b=x\\"},
+        {"only the user's own section", "[Tool]\r\nmy.b=x\\"},
+        {"the general section last, after the user's own", "[Tool]\nmy.b=x\n[General]\nmy.a=\"q\"\\"},
+        {"a byte-order mark, then the user's own section", "\xEF\xBB\xBF[Tool]\nmy.b=1\n"},
+        {"a byte-order mark, CR LF, a general section", "\xEF\xBB\xBF[General]\r\nmy.a=1\r\n[Tool]\r\nmy.b=2"},
+        {"a remark ending in a backslash last", "my.a=1\n; see below \\"},
+        {"the program's key joined to the user's next line", "com.orvanescope.demoMode=false\\\nmy.band=5 GHz\n"},
+        {"the program's key last, with a remark", "my.a=1\ncom.orvanescope.demoMode=false ; mine\\"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder_.path());
+        fs::create_directories(folder_.path());
+        folder_.write(file_.filename(), c.text);
+        std::map<std::string, std::string> expected = readBack(file_);
+        expected.erase(demo);
+
+        // Two sessions in turn, so the file as the first one leaves it is written over too.
+        ::testing::internal::CaptureStderr();
+        for (const char* value : {"5 GHz", "6 GHz"}) {
+            SettingsPreferenceStore store(q(file_));
+            if (const auto mine = expected.find("my.band"); mine != expected.end()) {
+                EXPECT_EQ(store.text("my.band"), mine->second) << c.label;
+            }
+            store.setBoolean(preference_keys::demoMode, true);
+            store.setText(preference_keys::band, value);
+            EXPECT_TRUE(store.sync()) << c.label;
+
+            expected[band] = value;
+            expected[demo] = "true";
+            EXPECT_EQ(readBack(file_), expected) << c.label << "\n" << testing::TempFolder::read(file_);
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.label;
+        // What the user wrote is all still there.
+        std::string text = testing::TempFolder::read(file_);
+        for (const char* kept : {"my.a=", "my.b=", "my.band=", "[Tool]"}) {
+            EXPECT_EQ(c.text.find(kept) == std::string::npos, text.find(kept) == std::string::npos) << c.label << kept;
+        }
     }
 }
 
