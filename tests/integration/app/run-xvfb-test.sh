@@ -4,8 +4,8 @@
 # Scenarios: "demo" (the default) also checks that the demo flag was stored in
 # the test's own settings; "fifo-preferences" puts a FIFO where the settings
 # file belongs and checks that the window still comes (on the defaults), that
-# one line says so, and that the FIFO is left alone. The timeout only guards
-# against a hang.
+# one line says so and one at exit names the demo choice it could not keep,
+# and that the FIFO is left alone. The timeout only guards against a hang.
 # Usage: run-xvfb-test.sh <orvanescope> <output folder> [scenario]; exits 77 without xvfb-run.
 set -euo pipefail
 app=$1
@@ -50,8 +50,13 @@ case $scenario in
     grep -q "demoMode=true" "$prefs" || { echo "FAIL: demo flag not stored in the test's own settings"; exit 1; }
     ;;
   fifo-preferences)
-    warnings=$(grep -c "preferences file $prefs is not used (not a regular file)" "$home/stderr" || true)
-    [[ $warnings -eq 1 ]] || { echo "FAIL: expected one line about the preferences file, got $warnings"; exit 1; }
+    # One line at the start, and one at exit for the demo choice that --demo made and the FIFO cannot keep.
+    warnings=$(grep -c "preferences file $prefs" "$home/stderr" || true)
+    [[ $warnings -eq 2 ]] || { echo "FAIL: expected two lines about the preferences file, got $warnings"; exit 1; }
+    grep -q "preferences file $prefs is not used (not a regular file): this session starts from the defaults" \
+      "$home/stderr" || { echo "FAIL: no line on the FIFO at the start"; exit 1; }
+    grep -q "is not used (not a regular file): the choices of this session that could not be written are lost: demo mode$" \
+      "$home/stderr" || { echo "FAIL: no line at exit naming the lost demo choice"; exit 1; }
     [[ -p $prefs ]] || { echo "FAIL: the FIFO was replaced"; exit 1; }
     [[ $(ls -A "${prefs%/*}") == Orvanescope.conf ]] || { echo "FAIL: files written beside the FIFO"; exit 1; }
     ;;
