@@ -234,9 +234,11 @@ TEST_F(SettingsPreferenceStoreTest, AHandEditedFileReadsAsBeforeWithTheProgramsK
         std::map<std::string, std::string> expected = readBack(file_);
         expected.erase(demo);
 
-        // Two sessions in turn, so the file as the first one leaves it is written over too.
+        // Two sessions in turn, so the file as the first one leaves it is written over too. The values
+        // differ in length: the settings reader of this process takes a file of the same size and time
+        // for the one it read before.
         ::testing::internal::CaptureStderr();
-        for (const char* value : {"5 GHz", "6 GHz"}) {
+        for (const char* value : {"5 GHz", "2.4 GHz"}) {
             SettingsPreferenceStore store(q(file_));
             if (const auto mine = expected.find("my.band"); mine != expected.end()) {
                 EXPECT_EQ(store.text("my.band"), mine->second) << c.label;
