@@ -38,8 +38,10 @@ void warn(const std::string& path, const std::string& what) {
     std::fflush(stderr);
 }
 
-// Waited for at most, for another process's write to end: the window waits with it.
+// Waited for at most, for another process's write to end: the window waits with it. At exit the
+// window is gone, and a longer wait saves the last choices.
 constexpr int lockWaitMs = 250;
+constexpr int lockWaitAtExitMs = 2000;
 
 // What the user calls each of the program's keys, in the order they are named.
 constexpr std::pair<std::string_view, std::string_view> choiceNames[] = {
@@ -257,7 +259,8 @@ bool SettingsPreferenceStore::write(Moment moment) {
     // lock that stays taken fails this write; the next change tries again.
     const std::string lockPath = path_ + ".lock";
     QLockFile lock(QString::fromStdString(lockPath));
-    if (!lock.tryLock(lockWaitMs)) return failed(lockProblem(lock, lockPath), moment);
+    if (!lock.tryLock(moment == Moment::exit ? lockWaitAtExitMs : lockWaitMs))
+        return failed(lockProblem(lock, lockPath), moment);
 
     // The file may have been changed, replaced or broken since it was last looked at.
     const bool hadFile = std::filesystem::exists(path_, ignored);
