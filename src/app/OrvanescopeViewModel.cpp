@@ -378,6 +378,8 @@ LiveScanStatus OrvanescopeViewModel::currentLiveScanStatus() const {
     return isDemoMode_ ? LiveScanStatus::active : scanner_.liveStatus();
 }
 
+int OrvanescopeViewModel::currentLiveScanError() const { return isDemoMode_ ? 0 : scanner_.liveScanError(); }
+
 const HardwareTelemetry& OrvanescopeViewModel::currentTelemetry() const {
     return isDemoMode_ ? demoTelemetry_ : scanner_.telemetry();
 }

@@ -181,6 +181,8 @@ public:
     // What the latest pass could do (always active in demo mode); changes with currentTelemetry
     // (reported by currentTelemetryChanged).
     LiveScanStatus currentLiveScanStatus() const;
+    // The system's error number with a scanFailed status, else 0.
+    int currentLiveScanError() const;
 
     // A note goes to the demo list in demo mode, else to the scanner's record.
     void updateAnnotation(const std::string& bssid, const std::string& annotation);

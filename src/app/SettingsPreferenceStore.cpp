@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLockFile>
 #include <QObject>
 #include <QSettings>
 #include <QStandardPaths>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +24,7 @@
 namespace orvanescope {
 namespace {
 
-enum class Moment { start, write };
+using Moment = SettingsPreferenceStore::Moment;
 
 std::string goesOn(Moment moment) {
     return moment == Moment::start ? "this session starts from the defaults"
@@ -34,6 +36,29 @@ void warn(const std::string& path, const std::string& what) {
     const std::string line = "orvanescope: the preferences file " + path + " " + what + "\n";
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
+}
+
+// Waited for at most, for another process's write to end: the window waits with it. At exit the
+// window is gone, and a longer wait saves the last choices.
+constexpr int lockWaitMs = 250;
+constexpr int lockWaitAtExitMs = 2000;
+
+// What the user calls each of the program's keys, in the order they are named.
+constexpr std::pair<std::string_view, std::string_view> choiceNames[] = {
+    {preference_keys::demoMode, "demo mode"},
+    {preference_keys::hideDemoBadges, "hidden demo badges"},
+    {preference_keys::band, "band filter"},
+    {preference_keys::security, "security filter"},
+    {preference_keys::orgMode, "organisation"},
+    {preference_keys::detailMode, "bottom view"},
+    {preference_keys::sidebarVisible, "sidebar"},
+    {preference_keys::inspectorVisible, "inspector"},
+    {preference_keys::coloringRules, "coloring rules"},
+};
+
+std::string valueText(const PreferenceFileValue& value) {
+    if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
+    return std::get<std::string>(value);
 }
 
 // Renames the file to "<file>.<UTC time>.bad" (a counter added when that name
@@ -53,36 +78,51 @@ SetAside setAside(const std::string& path) {
     return {std::nullopt, "every name to keep it under is taken"};
 }
 
+// The file as the checks found it: its text, empty when there is no file (or
+// it was just kept aside), none when it is to be left alone; and, for a file
+// that did not pass, what became of it, to be said in one line.
+struct CheckedFile {
+    std::optional<std::string> text;
+    std::string cause;  // "is not used (not a regular file)", "cannot be read (...) nor kept aside (...)"
+    std::string line;   // the cause and what follows from it; empty when there is nothing to say
+};
+CheckedFile leftAlone(std::string cause, Moment moment) {
+    std::string line = cause + ": " + goesOn(moment) + " and leaves it alone";
+    return {std::nullopt, std::move(cause), std::move(line)};
+}
+
 // Writing the settings back would lose what could not be read: the whole file
 // is kept under another name first. Empty then, as a fresh file; none when it
 // could not be moved, and is left alone.
-std::optional<std::string> setAsideBefore(const std::string& file, const std::string& problem, Moment moment) {
+CheckedFile setAsideBefore(const std::string& file, const std::string& problem, Moment moment) {
     const SetAside aside = setAside(file);
-    if (!aside.path) {
-        warn(file, "cannot be read (" + problem + ") nor kept aside (" + aside.error + "): " + goesOn(moment) +
-                       " and leaves it alone");
-        return std::nullopt;
-    }
-    warn(file, "cannot be read (" + problem + "): kept whole as " + *aside.path +
-                   (moment == Moment::start ? "; starting from the defaults" : "; writing a fresh one"));
-    return std::string();
+    if (!aside.path) return leftAlone("cannot be read (" + problem + ") nor kept aside (" + aside.error + ")", moment);
+    return {std::string(), {},
+            "cannot be read (" + problem + "): kept whole as " + *aside.path +
+                (moment == Moment::start ? "; starting from the defaults" : "; writing a fresh one")};
 }
 
-// The file's text as it stands, after the checks: empty when there is no file
-// (or it was just kept aside), none when it is to be left alone. What became
-// of a file that did not pass is said here.
-std::optional<std::string> currentText(const std::string& file, Moment moment) {
+// The file's text as it stands, after the checks.
+CheckedFile currentText(const std::string& file, Moment moment) {
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return std::string();
+    if (!std::filesystem::exists(file, error)) return {std::string(), {}, {}};
     // Never handed to a reader that opens by name: it would wait for ever on a FIFO.
     FileReadResult read = readRegularFile(file, maximumPreferencesFileSize);
-    if (!read.contents) {
-        warn(file, "is not used (" + read.error + "): " + goesOn(moment) + " and leaves it alone");
-        return std::nullopt;
-    }
+    if (!read.contents) return leftAlone("is not used (" + read.error + ")", moment);
     const std::optional<std::string> problem = preferencesFileTextProblem(*read.contents);
-    if (!problem) return std::move(read.contents);
+    if (!problem) return {std::move(read.contents), {}, {}};
     return setAsideBefore(file, *problem, moment);
+}
+
+// Why the lock beside the file could not be had.
+std::string lockProblem(const QLockFile& lock, const std::string& lockPath) {
+    switch (lock.error()) {
+    case QLockFile::LockFailedError: return "another process is writing it and holds " + lockPath;
+    case QLockFile::PermissionError: return "its lock file " + lockPath + " cannot be made: Permission denied";
+    case QLockFile::NoError:
+    case QLockFile::UnknownError: break;
+    }
+    return "its lock file " + lockPath + " cannot be made";
 }
 
 }  // namespace
@@ -91,31 +131,70 @@ SettingsPreferenceStore::SettingsPreferenceStore() : SettingsPreferenceStore(use
 
 SettingsPreferenceStore::SettingsPreferenceStore(const QString& path)
     : path_(path.toStdString()), writer_(std::make_unique<QObject>()) {
-    const std::optional<std::string> text = currentText(path_, Moment::start);
-    if (!text) return;
-    usesFile_ = true;
-    if (text->empty()) return;
-    lastSoundText_ = *text;
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() == QSettings::FormatError) {
-        usesFile_ = setAsideBefore(path_, "not an INI text", Moment::start).has_value();
+    CheckedFile checked = currentText(path_, Moment::start);
+    if (!checked.line.empty()) say(checked.line);
+    if (!checked.text) {
+        cause_ = std::move(checked.cause);
         return;
     }
-    if (settings.status() != QSettings::NoError) {
-        leaveAlone("it cannot be read");
+    usesFile_ = true;
+    if (checked.text->empty()) return;
+    lastSoundText_ = std::move(*checked.text);
+    QSettings settings(path, QSettings::IniFormat);
+    CheckedFile unread;
+    if (settings.status() == QSettings::FormatError) unread = setAsideBefore(path_, "not an INI text", Moment::start);
+    else if (settings.status() != QSettings::NoError) unread = leftAlone("is not used (it cannot be read)", Moment::start);
+    if (!unread.line.empty()) {
+        say(unread.line);
+        lastSoundText_.clear();
+        usesFile_ = unread.text.has_value();
+        cause_ = std::move(unread.cause);
         return;
     }
     // Read once: from here on the file is only written, by this store.
-    for (const QString& key : settings.allKeys()) stored_[key.toStdString()] = settings.value(key);
+    for (const QString& key : settings.allKeys()) {
+        const QVariant value = settings.value(key);
+        stored_[key.toStdString()] = value;
+        inFile_[key.toStdString()] = value.toString().toStdString();
+    }
 }
 
 SettingsPreferenceStore::~SettingsPreferenceStore() {
-    if (pending_) sync();
+    if (pending_) write(Moment::exit);
+    // In place of the write's own line: the choices it could not keep end with this session.
+    const std::string lost = unwrittenChoices();
+    if (!lost.empty()) {
+        warn(path_, (cause_.empty() ? std::string("could not be written") : cause_) +
+                        ": the choices of this session that could not be written are lost: " + lost);
+    }
 }
 
-void SettingsPreferenceStore::leaveAlone(const std::string& reason) {
-    warn(path_, "is not used (" + reason + "): " + goesOn(Moment::start) + " and leaves it alone");
-    usesFile_ = false;
+void SettingsPreferenceStore::say(const std::string& line) {
+    if (line == said_) return;
+    said_ = line;
+    warn(path_, line);
+}
+
+std::string SettingsPreferenceStore::unwrittenChoices() const {
+    const auto unwritten = [&](std::string_view key) {
+        const auto value = set_.find(key);
+        if (value == set_.end()) return false;
+        const auto stored = inFile_.find(key);
+        if (stored == inFile_.end()) return true;
+        if (const bool* flag = std::get_if<bool>(&value->second)) return booleanFromText(stored->second) != *flag;
+        return stored->second != std::get<std::string>(value->second);
+    };
+    std::string names;
+    const auto name = [&](std::string_view text) { names += (names.empty() ? "" : ", ") + std::string(text); };
+    for (const auto& [key, label] : choiceNames) {
+        if (unwritten(key)) name(label);
+    }
+    for (const auto& entry : set_) {
+        const bool named = std::any_of(std::begin(choiceNames), std::end(choiceNames),
+                                       [&](const auto& choice) { return choice.first == entry.first; });
+        if (!named && unwritten(entry.first)) name(entry.first);
+    }
+    return names;
 }
 
 bool SettingsPreferenceStore::contains(std::string_view key) const {
@@ -123,10 +202,7 @@ bool SettingsPreferenceStore::contains(std::string_view key) const {
 }
 
 std::optional<std::string> SettingsPreferenceStore::text(std::string_view key) const {
-    if (const auto found = set_.find(key); found != set_.end()) {
-        if (const bool* flag = std::get_if<bool>(&found->second)) return *flag ? "true" : "false";
-        return std::get<std::string>(found->second);
-    }
+    if (const auto found = set_.find(key); found != set_.end()) return valueText(found->second);
     const auto found = stored_.find(key);
     if (found == stored_.end() || !found->second.isValid()) return std::nullopt;
     // A Boolean reads as "true" / "false"; a list or other structure as its text form, if any.
@@ -170,38 +246,53 @@ void SettingsPreferenceStore::changed() {
         Qt::QueuedConnection);
 }
 
-bool SettingsPreferenceStore::sync() {
+bool SettingsPreferenceStore::sync() { return write(Moment::write); }
+
+bool SettingsPreferenceStore::write(Moment moment) {
     if (!usesFile_) return false;
     if (!pending_) return true;
-    // The file may have been changed, replaced or broken since it was last looked at.
+    const std::filesystem::path file(path_);
     std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    // Another process writing the file at the same moment would undo what this one read and set: one
+    // read-modify-write at a time, under the lock file beside it that Qt's own settings take too. A
+    // lock that stays taken fails this write; the next change tries again.
+    const std::string lockPath = path_ + ".lock";
+    QLockFile lock(QString::fromStdString(lockPath));
+    if (!lock.tryLock(moment == Moment::exit ? lockWaitAtExitMs : lockWaitMs))
+        return failed(lockProblem(lock, lockPath), moment);
+
+    // The file may have been changed, replaced or broken since it was last looked at.
     const bool hadFile = std::filesystem::exists(path_, ignored);
-    std::optional<std::string> base = currentText(path_, Moment::write);
-    if (!base) {
+    CheckedFile checked = currentText(path_, moment);
+    if (!checked.line.empty() && moment != Moment::exit) say(checked.line);
+    if (!checked.text) {
         usesFile_ = false;
+        cause_ = std::move(checked.cause);
         return false;
     }
+    std::string base = std::move(*checked.text);
     // Broken since and kept aside whole: the fresh file keeps what the file held when it was last
     // sound, so the choices of earlier sessions are not reset by a slip of the hand.
-    if (base->empty() && hadFile && !std::filesystem::exists(path_, ignored)) keptAside_ = true;
-    if (base->empty() && keptAside_) base = lastSoundText_;
-    const std::string text = preferencesFileTextWith(*base, set_);
-    if (text == *base && std::filesystem::exists(path_, ignored)) {
-        lastSoundText_ = std::move(*base);
-        pending_ = false;
-        return true;
+    if (base.empty() && hadFile && !std::filesystem::exists(path_, ignored)) keptAside_ = true;
+    if (base.empty() && keptAside_) base = lastSoundText_;
+    std::string text = preferencesFileTextWith(base, set_);
+    if (text != base || !std::filesystem::exists(path_, ignored)) {
+        if (const auto failure = writeFileAtomically(file, text)) return failed(*failure, moment);
     }
-    const std::filesystem::path file(path_);
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    if (const auto failure = writeFileAtomically(file, text)) {
-        warn(path_, "could not be written (" + *failure +
-                        "): it stays as it was; this session goes on with its settings in memory");
-        return false;
-    }
-    lastSoundText_ = text;
+    lastSoundText_ = std::move(text);
     keptAside_ = false;
     pending_ = false;
+    for (const auto& [key, value] : set_) inFile_[key] = valueText(value);
+    said_.clear();
+    cause_.clear();
     return true;
+}
+
+bool SettingsPreferenceStore::failed(const std::string& reason, Moment moment) {
+    cause_ = "could not be written (" + reason + ")";
+    if (moment != Moment::exit) say(cause_ + ": it stays as it was; this session goes on with its settings in memory");
+    return false;
 }
 
 QString userPreferencesPath() {

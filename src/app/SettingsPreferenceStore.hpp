@@ -10,7 +10,12 @@
 // while the program runs is treated the same. A write that fails (a full
 // disk, a file size limit) leaves the file byte for byte as it was, and the
 // session goes on with the values in memory. Each of these is said in one
-// line on standard error.
+// line on standard error, a cause once until a write goes through; at exit
+// one line names the choices of the session that the file could not take.
+//
+// Processes that share the file write it one at a time, under a lock file
+// beside it ("<file>.lock", as Qt's own settings take it), so none undoes
+// another's latest value; the window never waits long for it.
 //
 // QSettings only reads the file: its own writes can empty the file when the
 // disk is full and still report success, so the store writes the file itself,
@@ -49,15 +54,24 @@ public:
 
     // Writes the values set in this session to the file now (with an event
     // loop running, a change is also written once control returns to it).
-    // False when the file does not hold them: the write failed, or the file
-    // is left alone.
+    // False when the file does not hold them: the write failed, its lock was
+    // not had within a quarter of a second, or the file is left alone.
     bool sync();
     // False while the file is left alone and the settings live in memory.
     bool usesFile() const { return usesFile_; }
 
+    enum class Moment { start, write, exit };
+
 private:
     void changed();
-    void leaveAlone(const std::string& reason);
+    bool write(Moment moment);
+    bool failed(const std::string& reason, Moment moment);
+    // One line on standard error, unless it is the line said last: a cause is
+    // said once, and again after a write went through.
+    void say(const std::string& line);
+    // What the user calls the values set in this session that the file does
+    // not hold ("demo mode, band filter"); empty when it holds them all.
+    std::string unwrittenChoices() const;
 
     std::string path_;
     bool usesFile_ = false;
@@ -70,6 +84,10 @@ private:
     // since is kept aside, and the fresh one starts from this.
     std::string lastSoundText_;
     bool keptAside_ = false;
+    // What the file is known to hold, as texts: read at the start, then each value written.
+    std::map<std::string, std::string, std::less<>> inFile_;
+    std::string said_;   // the line said last, until a write goes through
+    std::string cause_;  // why the file does not hold this session's values: "could not be written (...)"
     // Receives the queued writes; gone with the store, so a late one never runs.
     std::unique_ptr<QObject> writer_;
 };

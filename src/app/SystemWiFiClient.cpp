@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,10 @@ std::shared_ptr<const WiFiClient> makeSystemWiFiClient() {
     };
     options.maximumResultAge = std::chrono::duration_cast<std::chrono::milliseconds>(WiFiScannerService::graceInterval);
     options.debugLog = [](const std::string& line) { qCDebug(nl80211Log, "%s", line.c_str()); };
+    options.warning = [](const std::string& line) {
+        std::fputs((line + "\n").c_str(), stderr);
+        std::fflush(stderr);
+    };
     return std::make_shared<Nl80211WiFiClient>(std::move(options));
 }
 

@@ -181,6 +181,7 @@ void WiFiScannerService::publishPending() {
 void WiFiScannerService::publish(PassOutcome outcome) {
     telemetry_ = std::move(outcome.result.telemetry);
     liveStatus_ = outcome.result.liveStatus;
+    liveScanError_ = outcome.result.scanError;
     emit telemetryChanged();
     ++scanCount_;
     emit scanCountChanged();

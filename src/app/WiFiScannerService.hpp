@@ -65,6 +65,8 @@ public:
     // want of an interface or with the radio off (active before the first). It changes with `telemetry`
     // and is reported by telemetryChanged().
     LiveScanStatus liveStatus() const { return liveStatus_; }
+    // With scanFailed: the system's error number of the refusal; otherwise 0.
+    int liveScanError() const { return liveScanError_; }
 
     // Queues one pass unless one is queued or running already (then the request is dropped). Any thread.
     void performScan();
@@ -109,6 +111,7 @@ private:
     std::vector<WiFiAccessPoint> accessPoints_;
     int scanCount_ = 0;
     LiveScanStatus liveStatus_ = LiveScanStatus::active;
+    int liveScanError_ = 0;
 
     // Set when a pass is queued, cleared when it ends however it ends.
     std::atomic<bool> scanInFlight_{false};

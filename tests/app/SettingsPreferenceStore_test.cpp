@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QLockFile>
 #include <QSettings>
 #include <QSize>
 #include <QStringList>
@@ -13,6 +15,8 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -191,6 +195,71 @@ TEST_F(SettingsPreferenceStoreTest, WritesInTheReadersNotationAndKeepsWhatItDoes
     }
 }
 
+// Every key as the settings reader reads the file, with its value's texts.
+std::map<std::string, std::string> readBack(const fs::path& file) {
+    QSettings settings(q(file), QSettings::IniFormat);
+    std::map<std::string, std::string> keys;
+    for (const QString& key : settings.allKeys()) {
+        keys[key.toStdString()] = settings.value(key).toStringList().join(QStringLiteral("|")).toStdString();
+    }
+    return keys;
+}
+
+TEST_F(SettingsPreferenceStoreTest, AHandEditedFileReadsAsBeforeWithTheProgramsKeysAddedAfterAWrite) {
+    const std::string demo(preference_keys::demoMode);
+    const std::string band(preference_keys::band);
+    struct Case {
+        const char* label;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"LF, a last line ending in a backslash, no final break", "[General]\nmy.band=5 GHz\\"},
+        {"LF, a last line ending in a backslash and its break", "[General]\nmy.band=5 GHz\\\n"},
+        {"CR LF, a last line ending in a backslash and its break", "[General]\r\nmy.band=5 GHz\\\r\n"},
+        {"CR LF, a backslash joining a middle line to the next", "my.a=1\\\r\nmy.b=2\r\n[Tool]\r\nx=\\\r\n"},
+        {"LF, a plain last line without a final break", "my.a=1\nmy.b=2"},
+        {"the last section the user's own, ending in a backslash", "[General]\nmy.a=1\n[Tool]\nmy.b=x\\"},
+        {"only the user's own section", "[Tool]\r\nmy.b=x\\"},
+        {"the general section last, after the user's own", "[Tool]\nmy.b=x\n[General]\nmy.a=\"q\"\\"},
+        {"a byte-order mark, then the user's own section", "\xEF\xBB\xBF[Tool]\nmy.b=1\n"},
+        {"a byte-order mark, CR LF, a general section", "\xEF\xBB\xBF[General]\r\nmy.a=1\r\n[Tool]\r\nmy.b=2"},
+        {"a remark ending in a backslash last", "my.a=1\n; see below \\"},
+        {"the program's key joined to the user's next line", "com.orvanescope.demoMode=false\\\nmy.band=5 GHz\n"},
+        {"the program's key last, with a remark", "my.a=1\ncom.orvanescope.demoMode=false ; mine\\"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder_.path());
+        fs::create_directories(folder_.path());
+        folder_.write(file_.filename(), c.text);
+        std::map<std::string, std::string> expected = readBack(file_);
+        expected.erase(demo);
+
+        // Two sessions in turn, so the file as the first one leaves it is written over too. The values
+        // differ in length: the settings reader of this process takes a file of the same size and time
+        // for the one it read before.
+        ::testing::internal::CaptureStderr();
+        for (const char* value : {"5 GHz", "2.4 GHz"}) {
+            SettingsPreferenceStore store(q(file_));
+            if (const auto mine = expected.find("my.band"); mine != expected.end()) {
+                EXPECT_EQ(store.text("my.band"), mine->second) << c.label;
+            }
+            store.setBoolean(preference_keys::demoMode, true);
+            store.setText(preference_keys::band, value);
+            EXPECT_TRUE(store.sync()) << c.label;
+
+            expected[band] = value;
+            expected[demo] = "true";
+            EXPECT_EQ(readBack(file_), expected) << c.label << "\n" << testing::TempFolder::read(file_);
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.label;
+        // What the user wrote is all still there.
+        std::string text = testing::TempFolder::read(file_);
+        for (const char* kept : {"my.a=", "my.b=", "my.band=", "[Tool]"}) {
+            EXPECT_EQ(c.text.find(kept) == std::string::npos, text.find(kept) == std::string::npos) << c.label << kept;
+        }
+    }
+}
+
 TEST_F(SettingsPreferenceStoreTest, AWriteThatFailsLeavesTheFileAsItWasAndTheSessionGoesOn) {
     {
         QSettings writer(q(file_), QSettings::IniFormat);
@@ -282,6 +351,140 @@ TEST_F(SettingsPreferenceStoreTest, TheFileIsLookedAtAgainBeforeEachWrite) {
         EXPECT_TRUE(S_ISFIFO(info.st_mode));
     }
     EXPECT_EQ(filesIn(folder_.path()), std::vector<fs::path>{file_});
+}
+
+TEST_F(SettingsPreferenceStoreTest, EachCauseOfAFailedWriteIsSaidOnceAndTheLostChoicesAtExit) {
+    {
+        QSettings writer(q(file_), QSettings::IniFormat);
+        writer.setValue("orvanescope.pref.band", "5 GHz");
+        writer.setValue("orvanescope.pref.security", "All");
+        writer.setValue("tool.notes", QString(3000, QLatin1Char('n')));
+    }
+    const std::string before = testing::TempFolder::read(file_);
+    const std::string tooLarge = " could not be written (File too large): it stays as it was";
+    const std::string locked = " could not be written (another process is writing it and holds " + file_.string() +
+                               ".lock): it stays as it was";
+    std::string warned;
+    {
+        auto store = std::make_unique<SettingsPreferenceStore>(q(file_));
+        ::testing::internal::CaptureStderr();
+        {
+            testing::FileSizeLimit limit(2048);
+            ASSERT_TRUE(limit.active());
+            // As on a full disk: every write fails for the same cause, said once.
+            store->setText(preference_keys::band, "2.4 GHz");
+            EXPECT_FALSE(store->sync());
+            store->setText(preference_keys::security, "Open");
+            EXPECT_FALSE(store->sync());
+            EXPECT_FALSE(store->sync());
+            {  // Another cause is said, and then the first again.
+                QLockFile other(q(file_) + QStringLiteral(".lock"));
+                ASSERT_TRUE(other.lock());
+                EXPECT_FALSE(store->sync());
+                EXPECT_FALSE(store->sync());
+            }
+            EXPECT_FALSE(store->sync());
+        }
+        // A write that goes through: a later failure of the same cause is said again.
+        EXPECT_TRUE(store->sync());
+        EXPECT_NE(testing::TempFolder::read(file_), before);
+        testing::FileSizeLimit limit(2048);
+        store->setBoolean(preference_keys::demoMode, true);
+        store->setText(preference_keys::band, "6 GHz");
+        store->setText(preference_keys::security, "Open");  // as the file holds it now
+        EXPECT_FALSE(store->sync());
+        // At exit the last write fails too: what the file lacks is lost, and one line says which.
+        store.reset();
+        warned = ::testing::internal::GetCapturedStderr();
+    }
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < warned.size();) {
+        const std::size_t end = warned.find('\n', at);
+        lines.push_back(warned.substr(at, end - at));
+        at = end + 1;
+    }
+    const std::string path = "orvanescope: the preferences file " + file_.string();
+    const std::string goesOn = "; this session goes on with its settings in memory";
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         path + tooLarge + goesOn,
+                         path + locked + goesOn,
+                         path + tooLarge + goesOn,
+                         path + tooLarge + goesOn,
+                         path + " could not be written (File too large): the choices of this session that could not "
+                                "be written are lost: demo mode, band filter",
+                     }))
+        << warned;
+    QSettings reread(q(file_), QSettings::IniFormat);
+    EXPECT_EQ(reread.value("orvanescope.pref.band").toString(), QStringLiteral("2.4 GHz"));
+    EXPECT_EQ(reread.value("orvanescope.pref.security").toString(), QStringLiteral("Open"));
+    EXPECT_FALSE(reread.contains("com.orvanescope.demoMode"));
+}
+
+TEST_F(SettingsPreferenceStoreTest, ALockHeldByAnotherProcessFailsTheWriteAtOnceAndTheNextChangeWrites) {
+    folder_.write(file_.filename(), "[General]\norvanescope.pref.band=5 GHz\n");
+    SettingsPreferenceStore store(q(file_));
+    QLockFile other(q(file_) + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.lock());
+    ::testing::internal::CaptureStderr();
+    store.setText(preference_keys::band, "6 GHz");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(store.sync());
+    const auto waited = std::chrono::steady_clock::now() - started;
+    const std::string warned = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lineCount(warned), 1) << warned;
+    EXPECT_NE(warned.find("holds " + file_.string() + ".lock): it stays as it was"), std::string::npos) << warned;
+    EXPECT_EQ(testing::TempFolder::read(file_), "[General]\norvanescope.pref.band=5 GHz\n");
+    // The window never waits on it for long (a bound far above the wait, not a measure of it).
+    EXPECT_LT(waited, std::chrono::seconds(5));
+
+    other.unlock();
+    store.setText(preference_keys::detailMode, "Signal Strength");
+    EXPECT_TRUE(store.sync());
+    EXPECT_EQ(testing::TempFolder::read(file_), "[General]\norvanescope.pref.band=6 GHz\n"
+                                                "orvanescope.pref.detailMode=Signal Strength\n");
+    // The lock goes with the write.
+    EXPECT_EQ(filesIn(folder_.path()), std::vector<fs::path>{file_});
+}
+
+TEST_F(SettingsPreferenceStoreTest, TwoProcessesWritingAtOnceLoseNoValue) {
+    folder_.write(file_.filename(), "[General]\norvanescope.pref.band=5 GHz\n");
+    const fs::path go = folder_ / "go";
+    const std::string count = "300";
+    std::vector<pid_t> writers;
+    std::vector<int> outputs;
+    for (const char* key : {"test.first", "test.second"}) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::dup2(pipe[1], STDOUT_FILENO);
+            ::execl(ORVANESCOPE_PREFERENCES_WRITER, ORVANESCOPE_PREFERENCES_WRITER, file_.c_str(), key, count.c_str(),
+                    go.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipe[1]);
+        writers.push_back(pid);
+        outputs.push_back(pipe[0]);
+    }
+    folder_.write("go", "");
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(writers[i], &status, 0), writers[i]);
+        char failed[32] = {};
+        const ssize_t read = ::read(outputs[i], failed, sizeof failed - 1);
+        ::close(outputs[i]);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << i << ": status " << status;
+        // Writes that met the other's lock are made again; their number is only shown.
+        std::cout << "writer " << i << ": failed writes " << (read > 0 ? failed : "?\n");
+    }
+    QSettings reread(q(file_), QSettings::IniFormat);
+    EXPECT_EQ(reread.value("test.first").toString().toStdString(), count);
+    EXPECT_EQ(reread.value("test.second").toString().toStdString(), count);
+    EXPECT_EQ(reread.value("orvanescope.pref.band").toString(), QStringLiteral("5 GHz"));
+    std::vector<fs::path> expected = {folder_ / "go", file_};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(folder_.path()), expected);
 }
 
 }  // namespace

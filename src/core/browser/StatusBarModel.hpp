@@ -41,9 +41,12 @@ struct LiveIndicator {
     std::string toolTip;  // empty: none
 };
 // Green and active while the latest pass scanned or had a scan accepted;
-// amber "Scans not permitted (wlan0)" while it could do neither, with a
-// tooltip on how to allow scans; grey "Wi-Fi is off" while every radio is
-// switched off, and grey "No Wi-Fi interface" without one.
-LiveIndicator liveIndicator(std::string_view interfaceName, LiveScanStatus status);
+// amber "Scans not permitted (wlan0)" while the system refused it the
+// permission, with a tooltip on how to allow scans; grey "Interface down
+// (wlan0)" while the interface is down; amber "Scan failed: <the system's
+// words for `scanError`> (wlan0)" for any other refusal; grey "Wi-Fi is off"
+// while every radio is switched off, and grey "No Wi-Fi interface" without
+// one.
+LiveIndicator liveIndicator(std::string_view interfaceName, LiveScanStatus status, int scanError = 0);
 
 }  // namespace orvanescope

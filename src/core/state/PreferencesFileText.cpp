@@ -10,14 +10,23 @@
 namespace orvanescope {
 namespace {
 
-// One line as the INI reader sees it: an escaped line break continues it.
+// One line as the INI reader sees it: a backslash takes the next character
+// with it, a line break too (CR LF and LF CR as one), so the line goes on.
 struct TextLine {
     std::size_t begin = 0;
-    std::size_t end = 0;   // before the line break
-    std::size_t next = 0;  // after the line break
-    long long number = 1;  // the line it ends on, counted from 1
+    std::size_t dataEnd = 0;  // where a remark begins, else `end`
+    std::size_t end = 0;      // before the line break
+    std::size_t next = 0;     // after the line break
+    long long number = 1;     // the line it ends on, counted from 1
     bool quoteLeftOpen = false;
+    bool goesOver = false;       // a line break taken by a backslash
+    bool endsInBackslash = false;  // the text's last byte, a backslash with nothing to take
 };
+
+bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// The UTF-8 byte-order mark, which the reader skips at the very start of a file.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 std::vector<TextLine> splitLines(std::string_view text) {
     std::vector<TextLine> lines;
@@ -26,24 +35,36 @@ std::vector<TextLine> splitLines(std::string_view text) {
     while (i < text.size()) {
         TextLine line;
         line.begin = i;
+        line.dataEnd = std::string_view::npos;
         bool quoted = false;
-        for (; i < text.size() && text[i] != '\n' && text[i] != '\r'; ++i) {
+        for (; i < text.size() && !isLineBreak(text[i]); ++i) {
             const char c = text[i];
             if (c == '\\') {
-                if (i + 1 < text.size() && text[i + 1] == '\n') ++number;
+                if (i + 1 == text.size()) {
+                    line.endsInBackslash = true;
+                    i = text.size();
+                    break;
+                }
+                if (isLineBreak(text[i + 1])) {
+                    line.goesOver = true;
+                    ++number;
+                    if (i + 2 < text.size() && isLineBreak(text[i + 2]) && text[i + 2] != text[i + 1]) ++i;
+                }
                 ++i;
             } else if (c == '"') {
                 quoted = !quoted;
             } else if (c == ';' && !quoted) {
-                while (i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r') ++i;
+                line.dataEnd = i;
+                while (i + 1 < text.size() && !isLineBreak(text[i + 1])) ++i;
             }
         }
-        line.end = std::min(i, text.size());
+        line.end = i;
+        if (line.dataEnd == std::string_view::npos) line.dataEnd = line.end;
         line.number = number;
         line.quoteLeftOpen = quoted;
         if (i < text.size()) {
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            if (text[i] == '\n') ++number;
+            ++number;
             ++i;
         }
         line.next = i;
@@ -123,11 +144,12 @@ std::string escapedText(std::string_view text) {
 std::optional<std::string> preferencesFileTextProblem(std::string_view text) {
     if (text.find('\0') != std::string_view::npos) return "holds a NUL byte";
     if (!isValidUtf8(text)) return "not UTF-8 text";
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     for (const TextLine& line : splitLines(text)) {
         if (line.quoteLeftOpen) return "line " + formatInt(line.number) + ": a quoted value does not end on its line";
-        const std::string_view content = text.substr(line.begin, line.end - line.begin);
+        const std::string_view data = text.substr(line.begin, line.dataEnd - line.begin);
         // The reader drops every key after a header it cannot close.
-        if (sectionName(content) && content.find(']') == std::string_view::npos) {
+        if (sectionName(data) && data.find(']') == std::string_view::npos) {
             return "line " + formatInt(line.number) + ": a section name does not end";
         }
     }
@@ -142,63 +164,98 @@ std::string preferencesFileValueText(const PreferenceFileValue& value) {
     return escapedText(text);
 }
 
-std::string preferencesFileTextWith(std::string_view text, const PreferenceFileValues& values) {
+std::string preferencesFileTextWith(std::string_view whole, const PreferenceFileValues& values) {
+    const bool marked = whole.starts_with(byteOrderMark);
+    const std::string_view text = marked ? whole.substr(byteOrderMark.size()) : whole;
+    // Added lines end as the file's own first line does.
+    const std::size_t firstBreak = text.find_first_of("\r\n");
+    const std::string_view lineBreak = text.substr(firstBreak == std::string_view::npos ? 0 : firstBreak, 2) == "\r\n"
+                                           ? std::string_view("\r\n")
+                                           : std::string_view("\n");
     const std::vector<TextLine> lines = splitLines(text);
-    std::map<std::size_t, const PreferenceFileValues::value_type*> replaced;  // line index → its new value
-    std::map<std::string_view, bool, std::less<>> present;
-    std::optional<std::size_t> anchor;  // where the missing keys go
+
+    // The key a line of the general section sets, with where its "=" is; the reader takes the last one.
+    struct KeyLine {
+        std::size_t index;
+        std::size_t equals;
+    };
+    std::map<std::string_view, std::vector<KeyLine>, std::less<>> keyLines;
+    std::optional<std::size_t> anchor;  // the line after which the missing keys go
     bool inGeneral = true;              // lines before any header belong to the general section
     bool anchorOpen = false;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const TextLine& line = lines[index];
-        const std::string_view content = text.substr(line.begin, line.end - line.begin);
-        if (const auto section = sectionName(content)) {
+        const std::string_view data = text.substr(line.begin, line.dataEnd - line.begin);
+        if (const auto section = sectionName(data)) {
             anchorOpen = false;
             inGeneral = asciiEqualsIgnoringCase(*section, "general");
             if (inGeneral && !anchor) {
-                anchor = line.next;
+                anchor = index;
                 anchorOpen = true;
             }
             continue;
         }
-        const std::size_t equals = content.find('=');
-        const std::string_view head = trimmed(content);
-        if (!inGeneral || equals == std::string_view::npos || head.front() == ';') continue;
+        const std::size_t equals = data.find('=');
+        if (!inGeneral || equals == std::string_view::npos) continue;
         if (!anchor || anchorOpen) {
-            anchor = line.next;
+            anchor = index;
             anchorOpen = true;
         }
-        const auto found = values.find(trimmed(content.substr(0, equals)));
-        if (found == values.end()) continue;
-        replaced[index] = &*found;
-        present[found->first] = true;
+        const auto found = values.find(trimmed(data.substr(0, equals)));
+        if (found != values.end()) keyLines[found->first].push_back({index, equals});
     }
 
-    std::string added;
-    for (const auto& [key, value] : values) {
-        if (!present.contains(key)) added += key + "=" + preferencesFileValueText(value) + "\n";
+    // A key on a line of its own takes its new value there. One whose last line goes on over a
+    // line break is left as the user wrote it, the new value on the next line after it.
+    std::map<std::size_t, std::pair<std::size_t, const PreferenceFileValue*>> replaced;  // line → "=", value
+    std::map<std::size_t, std::vector<const PreferenceFileValues::value_type*>> addedAfter;
+    std::vector<const PreferenceFileValues::value_type*> missing;
+    for (const auto& entry : values) {
+        const auto found = keyLines.find(entry.first);
+        if (found == keyLines.end()) {
+            if (anchor) addedAfter[*anchor].push_back(&entry);
+            else missing.push_back(&entry);
+            continue;
+        }
+        if (lines[found->second.back().index].goesOver) {
+            addedAfter[found->second.back().index].push_back(&entry);
+            continue;
+        }
+        for (const KeyLine& keyLine : found->second) {
+            if (!lines[keyLine.index].goesOver) replaced[keyLine.index] = {keyLine.equals, &entry.second};
+        }
     }
-    std::string out;
-    if (!anchor && !added.empty()) {
-        out = "[General]\n" + added;
-        if (!text.empty()) out += "\n";
-        added.clear();
+    const auto keyLine = [&](const PreferenceFileValues::value_type* entry) {
+        return entry->first + "=" + preferencesFileValueText(entry->second) + std::string(lineBreak);
+    };
+
+    std::string out(marked ? byteOrderMark : std::string_view());
+    if (!missing.empty()) {
+        out += "[General]" + std::string(lineBreak);
+        for (const auto* entry : missing) out += keyLine(entry);
+        if (!text.empty()) out += lineBreak;
     }
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const TextLine& line = lines[index];
+        bool endsInBackslash = line.endsInBackslash;
         if (const auto found = replaced.find(index); found != replaced.end()) {
-            const std::string_view content = text.substr(line.begin, line.end - line.begin);
-            out += content.substr(0, content.find('='));
-            out += "=" + preferencesFileValueText(found->second->second);
-            out += text.substr(line.end, line.next - line.end);
+            // The key as written, the new value, and a remark after it kept.
+            out += text.substr(line.begin, found->second.first + 1);
+            out += preferencesFileValueText(*found->second.second);
+            out += text.substr(line.dataEnd, line.next - line.dataEnd);
+            endsInBackslash = false;
         } else {
             out += text.substr(line.begin, line.next - line.begin);
         }
-        if (anchor && line.next == *anchor && !added.empty()) {
-            if (line.next == line.end) out += "\n";  // the text's last line, without a break
-            out += added;
-            added.clear();
+        const auto added = addedAfter.find(index);
+        if (added == addedAfter.end()) continue;
+        if (line.next == line.end) {
+            // The text's last line, without a break: one ends it. After a lone backslash the reader
+            // takes a first break into the line, as the end of the text before, and a second ends it.
+            out += lineBreak;
+            if (endsInBackslash) out += lineBreak;
         }
+        for (const auto* entry : added->second) out += keyLine(entry);
     }
     return out;
 }

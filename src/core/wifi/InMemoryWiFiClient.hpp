@@ -18,7 +18,7 @@ struct InMemoryInterfaceState {
     std::optional<PlatformChannel> channel;
     int activePHYMode = 0;
     std::optional<std::vector<PlatformNetwork>> networks = std::vector<PlatformNetwork>{};  // none = scan fails
-    bool scanPermitted = true;
+    WiFiInterface::ScanTrigger scanTrigger;
 };
 
 class InMemoryWiFiInterface final : public WiFiInterface {
@@ -46,7 +46,7 @@ public:
     std::optional<std::vector<PlatformNetwork>> scanForNetworks() const override {
         return read(&InMemoryInterfaceState::networks);
     }
-    bool scanPermitted() const override { return read(&InMemoryInterfaceState::scanPermitted); }
+    ScanTrigger scanTrigger() const override { return read(&InMemoryInterfaceState::scanTrigger); }
 
 private:
     template <typename T>

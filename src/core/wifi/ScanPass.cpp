@@ -181,7 +181,9 @@ ScanPassResult runScanPass(const WiFiClient& client, bool locationAuthorized, Ti
 
     // The pass's own copy of the scan: its texts are moved into the records.
     auto networks = interface->scanForNetworks();
-    if (!interface->scanPermitted()) result.liveStatus = LiveScanStatus::scansNotPermitted;
+    const WiFiInterface::ScanTrigger trigger = interface->scanTrigger();
+    result.liveStatus = trigger.status;
+    if (trigger.status == LiveScanStatus::scanFailed) result.scanError = trigger.error;
     if (!networks) return result;
 
     // BSSIDs taken in this pass, ignoring letter case, read from the records themselves.

@@ -16,6 +16,7 @@ struct ScanPassResult {
     HardwareTelemetry telemetry;
     std::vector<WiFiAccessPoint> accessPoints;  // in the order the scan reported them
     LiveScanStatus liveStatus = LiveScanStatus::noInterface;
+    int scanError = 0;  // scanFailed: the system's error number
 };
 
 // Without a default interface: the default telemetry and no records. A failed scan gives the link

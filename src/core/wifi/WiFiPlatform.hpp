@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/wifi/LiveScanStatus.hpp"
+
 namespace orvanescope {
 
 // A channel as the Wi-Fi stack reports it.
@@ -61,8 +63,12 @@ public:
     virtual std::optional<std::vector<PlatformNetwork>> scanForNetworks() const = 0;
 
     // Whether the latest scanForNetworks() got a fresh scan under way, its own or one it asked the system
-    // for. False when it could only read what other programs' scans left behind.
-    virtual bool scanPermitted() const { return true; }
+    // for (active), and why not when it could only read what other programs' scans left behind.
+    struct ScanTrigger {
+        LiveScanStatus status = LiveScanStatus::active;
+        int error = 0;  // scanFailed: the system's error number
+    };
+    virtual ScanTrigger scanTrigger() const { return {}; }
 };
 
 // Gives the default Wi-Fi interface, or none.

@@ -3,6 +3,7 @@
 #include <linux/nl80211.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <tuple>
 
 #include "platform/linux/Nl80211Conversions.hpp"
@@ -43,6 +44,20 @@ StationChoice chooseStationInterface(const std::vector<InterfaceReply>& interfac
     }
     if (!best) return choice;
     return {*best, false};
+}
+
+WiFiInterface::ScanTrigger scanTriggerOutcome(int error, const std::function<bool()>& askSystem) {
+    switch (-error) {
+    case 0:
+    case EBUSY: return {};
+    case EPERM:
+    case EACCES:
+        if (askSystem && askSystem()) return {};
+        return {LiveScanStatus::scansNotPermitted};
+    case ENETDOWN: return {LiveScanStatus::interfaceDown};
+    case ERFKILL: return {LiveScanStatus::radioOff};
+    default: return {LiveScanStatus::scanFailed, -error};
+    }
 }
 
 std::optional<StationReply> chooseStation(const std::vector<StationReply>& stations, const ScanEntry& associated) {

@@ -30,6 +30,14 @@ StationChoice chooseStationInterface(const std::vector<InterfaceReply>& interfac
                                      const std::function<bool(const InterfaceReply&)>& radioIsOff,
                                      std::optional<std::uint32_t> previousIndex);
 
+// What the kernel's answer to a scan trigger (0 or a negative error number)
+// means for the pass. A refusal of permission (EPERM, EACCES) hands over to
+// `askSystem` (NetworkManager in the application): scansNotPermitted unless
+// it takes the request. EBUSY, another interface of the radio scanning, is
+// as good as a scan of ours. Any other error is said as it stands, without
+// asking: the system's scan would meet it too.
+WiFiInterface::ScanTrigger scanTriggerOutcome(int error, const std::function<bool()>& askSystem);
+
 // The station reply of the access point `associated` stands for: the one
 // listed under its BSSID, else under its multi-link address (the kernel keys
 // a Wi-Fi 7 multi-link station by it, not by the link's BSSID), else the only

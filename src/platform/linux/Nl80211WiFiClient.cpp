@@ -20,6 +20,7 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "core/base/NumberText.hpp"
@@ -343,10 +344,24 @@ struct Nl80211WiFiClient::State {
 
     // Triggers a scan and waits for it when the kernel lets this process;
     // otherwise hands over to `requestScan` and the cached results serve.
-    // True when a scan was had either way.
-    bool refreshScan(const nl80211::LinkState& link) {
+    // What came of it, the error said once on standard error when it is
+    // one the status bar only names.
+    WiFiInterface::ScanTrigger refreshScan(const nl80211::LinkState& link) {
+        WiFiInterface::ScanTrigger outcome = triggerScan(link);
+        if (outcome.status != LiveScanStatus::scanFailed) {
+            if (outcome.status == LiveScanStatus::active) warnedError = 0;
+        } else if (outcome.error != warnedError) {
+            warnedError = outcome.error;
+            if (options.warning)
+                options.warning("orvanescope: the kernel refused a scan on " + link.interfaceName + ": " +
+                                std::generic_category().message(outcome.error) + " (error " +
+                                formatInt(outcome.error) + "); the list shows what its cache holds");
+        }
+        return outcome;
+    }
+    WiFiInterface::ScanTrigger triggerScan(const nl80211::LinkState& link) {
         Nl80211Socket* nl = connection();
-        if (!nl) return false;
+        if (!nl) return {LiveScanStatus::scanFailed, ENOTCONN};
         const std::uint32_t index = link.interfaceIndex;
         auto waiter = ScanEventWaiter::subscribe(index, link.wiphy);
         const Exchange trigger = nl->run(NL80211_CMD_TRIGGER_SCAN, false, [index](nl_msg* m) {
@@ -362,17 +377,20 @@ struct Nl80211WiFiClient::State {
         if (trigger.error == 0 || trigger.error == -EBUSY) {
             // EBUSY: another interface of the radio (the supplicant's, a P2P
             // device) is scanning; its results are as fresh as ours would be.
-            if (!waiter || interruption.raised()) return true;
+            if (!waiter || interruption.raised()) return {};
             const auto outcome = waiter->wait(options.scanTimeout, interruption.descriptor());
             if (outcome == ScanEventWaiter::Outcome::timedOut)
                 log("nl80211: no end of the scan on " + link.interfaceName + "'s radio within " +
                     formatInt(static_cast<int>(options.scanTimeout.count())) + " ms; the results are read as they stand");
             else if (outcome == ScanEventWaiter::Outcome::ended && trigger.error == -EBUSY)
                 log("nl80211: " + link.interfaceName + "'s radio was scanning already; that scan's end ended the wait");
-            return true;
+            return {};
         }
-        return options.requestScan && options.requestScan(link.interfaceName);
+        return nl80211::scanTriggerOutcome(trigger.error, [&] {
+            return options.requestScan && options.requestScan(link.interfaceName);
+        });
     }
+    int warnedError = 0;  // the scan error last said on standard error; 0 after a scan
 };
 
 class Nl80211Interface final : public WiFiInterface {
@@ -392,14 +410,21 @@ public:
     double transmitRate() const override { return link().transmitRate; }
     std::optional<PlatformChannel> channel() const override { return link().channel; }
     int activePHYMode() const override { return link().phyMode; }
-    bool scanPermitted() const override { return scanPermitted_; }
+    ScanTrigger scanTrigger() const override {
+        std::lock_guard lock(mutex_);
+        return scanTrigger_;
+    }
 
     std::optional<std::vector<PlatformNetwork>> scanForNetworks() const override {
         const nl80211::LinkState current = link();
         std::lock_guard lock(client_.mutex);
         nl80211::PassClock clock;
         clock.passStart = boottimeNow();
-        scanPermitted_ = client_.refreshScan(current);
+        const ScanTrigger trigger = client_.refreshScan(current);
+        {
+            std::lock_guard own(mutex_);
+            scanTrigger_ = trigger;
+        }
         clock.dumpStarted = boottimeNow();
         const auto entries = client_.scanResults(current.interfaceIndex);
         clock.dumped = boottimeNow();
@@ -432,7 +457,7 @@ private:
     Nl80211WiFiClient::State& client_;
     mutable std::mutex mutex_;
     nl80211::LinkState link_;
-    mutable std::atomic<bool> scanPermitted_{true};
+    mutable ScanTrigger scanTrigger_;
 };
 
 Nl80211WiFiClient::Nl80211WiFiClient(Nl80211ClientOptions options) : state_(std::make_unique<State>()) {

@@ -28,6 +28,11 @@ struct Nl80211ClientOptions {
     std::chrono::milliseconds maximumResultAge{12000};
     // Given one line for a debugging log when a pass leaves something out. May be empty.
     std::function<void(const std::string& line)> debugLog;
+    // Given one line for standard error when the kernel refuses a scan for a
+    // reason other than permission, a down interface or a radio switched
+    // off: once, and again when the reason changes or after a scan was had.
+    // May be empty.
+    std::function<void(const std::string& line)> warning;
 };
 
 class Nl80211WiFiClient final : public WiFiClient {

@@ -109,7 +109,8 @@ void StatusBarView::refresh() {
     prompt_->setVisible(state == StatusRightState::locationPrompt);
     if (state == StatusRightState::liveIndicator) {
         LiveIndicator indicator =
-            orvanescope::liveIndicator(vm_.currentTelemetry().interfaceName, vm_.currentLiveScanStatus());
+            orvanescope::liveIndicator(vm_.currentTelemetry().interfaceName, vm_.currentLiveScanStatus(),
+                                       vm_.currentLiveScanError());
         live_->setContent(dotContent(indicator.dot, std::move(indicator.text)));
         // A paragraph, so the long advice wraps.
         live_->setToolTip(indicator.toolTip.empty() ? QString()

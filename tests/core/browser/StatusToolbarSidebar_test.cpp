@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "core/browser/AppVersionText.hpp"
 #include "core/browser/SidebarModel.hpp"
 #include "core/browser/StatusBarModel.hpp"
@@ -58,18 +60,23 @@ TEST(StatusBarModelTest, LiveIndicatorSaysWhatTheLatestPassCouldDo) {
     using L = LiveScanStatus;
     struct Case {
         L status;
+        int error;
         const char* text;
         NamedColor dot;
         const char* toolTipNames;  // a word the tooltip must hold; empty: no tooltip
     };
     const Case cases[] = {
-        {L::active, "nl80211 Active (wlan4)", NamedColor::green, ""},
-        {L::scansNotPermitted, "Scans not permitted (wlan4)", NamedColor::yellow, "CAP_NET_ADMIN"},
-        {L::radioOff, "Wi-Fi is off", NamedColor::gray, "rfkill"},
-        {L::noInterface, "No Wi-Fi interface", NamedColor::gray, ""},
+        {L::active, 0, "nl80211 Active (wlan4)", NamedColor::green, ""},
+        {L::scansNotPermitted, 0, "Scans not permitted (wlan4)", NamedColor::yellow, "CAP_NET_ADMIN"},
+        {L::interfaceDown, 0, "Interface down (wlan4)", NamedColor::gray, "ip link set wlan4 up"},
+        {L::scanFailed, EOPNOTSUPP, "Scan failed: Operation not supported (wlan4)", NamedColor::yellow, "(error 95)"},
+        {L::radioOff, 0, "Wi-Fi is off", NamedColor::gray, "rfkill"},
+        {L::noInterface, 0, "No Wi-Fi interface", NamedColor::gray, ""},
     };
     for (const auto& c : cases) {
-        const LiveIndicator indicator = liveIndicator("wlan4", c.status);
+        const LiveIndicator indicator = liveIndicator("wlan4", c.status, c.error);
+        // Only a refusal of permission speaks of the capability that grants it.
+        EXPECT_EQ(indicator.toolTip.find("CAP_NET_ADMIN") != std::string::npos, c.status == L::scansNotPermitted);
         EXPECT_EQ(indicator.text, c.text);
         EXPECT_EQ(indicator.dot.color, c.dot) << c.text;
         if (*c.toolTipNames) EXPECT_NE(indicator.toolTip.find(c.toolTipNames), std::string::npos) << c.text;

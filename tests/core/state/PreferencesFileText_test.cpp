@@ -29,6 +29,10 @@ TEST(PreferencesFileText, FindsWhatTheIniReaderWouldSilentlyMisread) {
         // A header left open hides every key after it.
         {"[General]\na=1\n  [Extra\nb=2\n", "line 3: a section name does not end"},
         {"[Extra] ; remark\nb=2\n", std::nullopt},
+        {"[Extra ; remark]\nb=2\n", "line 1: a section name does not end"},
+        // The reader takes a backslash's CR LF (or LF CR) into the line; the line count goes on.
+        {"a=1\\\r\n b=\"2\\\r\n\"\r\nc=\"3\r\n", "line 4: a quoted value does not end on its line"},
+        {"\xEF\xBB\xBF[General]\na=1\n", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(preferencesFileTextProblem(c.text), c.problem) << c.text;
 }
@@ -49,9 +53,19 @@ TEST(PreferencesFileText, SetsTheProgramsKeysAndKeepsEveryOtherLineAsItStands) {
          "[General]\nother=\"kept; as is\"\norvanescope.pref.band=2.4 GHz\n\n[Window]\ngeometry=@ByteArray(\\x1)",
          "[General]\nother=\"kept; as is\"\norvanescope.pref.band=5 GHz\norvanescope.pref.sidebarVisible=false\n\n"
          "[Window]\ngeometry=@ByteArray(\\x1)"},
-        {"keys before any header, a remark, a value over two lines, CR LF",
-         "; mine\r\n orvanescope.pref.band = 6 \\\nGHz\r\nx=1",
-         "; mine\r\n orvanescope.pref.band =5 GHz\r\nx=1\norvanescope.pref.sidebarVisible=false\n"},
+        {"keys before any header, a remark, CR LF, a remark after a value",
+         "; mine\r\n orvanescope.pref.band = 6 GHz ; was 2.4\r\nx=1",
+         "; mine\r\n orvanescope.pref.band =5 GHz; was 2.4\r\nx=1\r\norvanescope.pref.sidebarVisible=false\r\n"},
+        {"a value over two lines is left as written, the new one after it",
+         "orvanescope.pref.band=6 \\\r\nGHz\r\nx=1\r\n",
+         "orvanescope.pref.band=6 \\\r\nGHz\r\norvanescope.pref.band=5 GHz\r\nx=1\r\n"
+         "orvanescope.pref.sidebarVisible=false\r\n"},
+        {"a last line ending in a backslash: the first break added goes into it",
+         "x=a\\", "x=a\\\n\norvanescope.pref.band=5 GHz\norvanescope.pref.sidebarVisible=false\n"},
+        {"a byte-order mark before the header of another section",
+         "\xEF\xBB\xBF[Window]\nx=1\n",
+         "\xEF\xBB\xBF[General]\norvanescope.pref.band=5 GHz\norvanescope.pref.sidebarVisible=false\n\n"
+         "[Window]\nx=1\n"},
         {"only other sections: the same key there is another key",
          "[Window]\norvanescope.pref.band=kept\n",
          "[General]\norvanescope.pref.band=5 GHz\norvanescope.pref.sidebarVisible=false\n\n"

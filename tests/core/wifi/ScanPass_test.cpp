@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -64,7 +66,7 @@ TEST(ScanPassTest, LiveStatusSaysWhatThePassCouldDo) {
     client.setInterface(state);
     EXPECT_EQ(runScanPass(client, true, passTime).liveStatus, LiveScanStatus::active);
     // Only what others' scans left: the records still come, the status says so.
-    state.scanPermitted = false;
+    state.scanTrigger = {LiveScanStatus::scansNotPermitted};
     client.setInterface(state);
     const ScanPassResult cached = runScanPass(client, true, passTime);
     EXPECT_EQ(cached.liveStatus, LiveScanStatus::scansNotPermitted);
@@ -72,6 +74,12 @@ TEST(ScanPassTest, LiveStatusSaysWhatThePassCouldDo) {
     state.networks = std::nullopt;
     client.setInterface(state);
     EXPECT_EQ(runScanPass(client, true, passTime).liveStatus, LiveScanStatus::scansNotPermitted);
+    // A refusal for another reason comes with the system's error number.
+    state.scanTrigger = {LiveScanStatus::scanFailed, EOPNOTSUPP};
+    client.setInterface(state);
+    const ScanPassResult failed = runScanPass(client, true, passTime);
+    EXPECT_EQ(failed.liveStatus, LiveScanStatus::scanFailed);
+    EXPECT_EQ(failed.scanError, EOPNOTSUPP);
 }
 
 TEST(ScanPassTest, AFailedScanStillHandsOverTheLinkTelemetry) {

@@ -78,7 +78,7 @@ public:
         networks = inner_.scanForNetworks();
         return networks;
     }
-    bool scanPermitted() const override { return inner_.scanPermitted(); }
+    ScanTrigger scanTrigger() const override { return inner_.scanTrigger(); }
 
     mutable std::optional<std::vector<PlatformNetwork>> networks;
 
@@ -193,6 +193,8 @@ const char* statusName(LiveScanStatus status) {
     switch (status) {
     case LiveScanStatus::active: return "active";
     case LiveScanStatus::scansNotPermitted: return "scansNotPermitted";
+    case LiveScanStatus::interfaceDown: return "interfaceDown";
+    case LiveScanStatus::scanFailed: return "scanFailed";
     case LiveScanStatus::radioOff: return "radioOff";
     case LiveScanStatus::noInterface: break;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -316,6 +318,41 @@ TEST(Nl80211SelectionTest, AssociatedEntryOfTheScan) {
     EXPECT_EQ(associatedEntry(scan)->bssid[5], 2);
     scan[1].status = NL80211_BSS_STATUS_AUTHENTICATED;
     EXPECT_FALSE(associatedEntry(scan));
+}
+
+TEST(Nl80211ScanTrigger, SaysWhatTheKernelSaidAndAsksTheSystemOnlyForARefusalOfPermission) {
+    using L = LiveScanStatus;
+    struct Case {
+        int error;            // the kernel's answer to the trigger
+        bool systemTakes;     // what the system's scan service answers when asked
+        L status;
+        int reported;         // the error that comes with the status
+        bool asked;
+    };
+    const Case cases[] = {
+        {0, false, L::active, 0, false},
+        {-EBUSY, false, L::active, 0, false},  // another interface of the radio is scanning
+        {-EPERM, true, L::active, 0, true},
+        {-EPERM, false, L::scansNotPermitted, 0, true},
+        {-EACCES, false, L::scansNotPermitted, 0, true},
+        // As root: the kernel's own words, and no request that would meet them too.
+        {-ENETDOWN, true, L::interfaceDown, 0, false},
+        {-ERFKILL, true, L::radioOff, 0, false},
+        {-EOPNOTSUPP, true, L::scanFailed, EOPNOTSUPP, false},
+        {-ENODEV, true, L::scanFailed, ENODEV, false},
+    };
+    for (const Case& c : cases) {
+        bool asked = false;
+        const WiFiInterface::ScanTrigger outcome = scanTriggerOutcome(c.error, [&] {
+            asked = true;
+            return c.systemTakes;
+        });
+        EXPECT_EQ(outcome.status, c.status) << c.error;
+        EXPECT_EQ(outcome.error, c.reported) << c.error;
+        EXPECT_EQ(asked, c.asked) << c.error;
+    }
+    // Without a system to ask, a refusal of permission stays one.
+    EXPECT_EQ(scanTriggerOutcome(-EPERM, {}).status, L::scansNotPermitted);
 }
 
 }  // namespace

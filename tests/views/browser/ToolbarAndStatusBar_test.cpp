@@ -1,5 +1,6 @@
 #include <QHBoxLayout>
 
+#include <cerrno>
 #include <functional>
 
 #include "core/base/NotificationCenter.hpp"
@@ -209,7 +210,11 @@ TEST_F(StatusBarTest, LiveIndicatorSaysWhatTheLatestPassCouldDo) {
     InMemoryInterfaceState laptop;
     laptop.interfaceName = "wlan4";
     InMemoryInterfaceState refused = laptop;
-    refused.scanPermitted = false;
+    refused.scanTrigger = {LiveScanStatus::scansNotPermitted};
+    InMemoryInterfaceState down = laptop;
+    down.scanTrigger = {LiveScanStatus::interfaceDown};
+    InMemoryInterfaceState failing = laptop;
+    failing.scanTrigger = {LiveScanStatus::scanFailed, ENODEV};
     struct Case {
         const char* name;
         std::function<void()> air;
@@ -219,10 +224,14 @@ TEST_F(StatusBarTest, LiveIndicatorSaysWhatTheLatestPassCouldDo) {
     };
     const Case cases[] = {
         {"scans", [&] { client->setInterface(laptop); }, QStringLiteral("nl80211 Active (wlan4)"), NamedColor::green, false},
-        {"no scan could be had", [&] { client->setInterface(refused); }, QStringLiteral("Scans not permitted (wlan4)"),
+        {"scans not permitted", [&] { client->setInterface(refused); }, QStringLiteral("Scans not permitted (wlan4)"),
          NamedColor::yellow, true},
         {"a scan accepted again", [&] { client->setInterface(laptop); }, QStringLiteral("nl80211 Active (wlan4)"),
          NamedColor::green, false},
+        {"the interface down", [&] { client->setInterface(down); }, QStringLiteral("Interface down (wlan4)"),
+         NamedColor::gray, true},
+        {"another refusal", [&] { client->setInterface(failing); }, QStringLiteral("Scan failed: No such device (wlan4)"),
+         NamedColor::yellow, true},
         {"every radio switched off", [&] { client->switchRadioOff(); }, QStringLiteral("Wi-Fi is off"), NamedColor::gray,
          true},
         {"no interface", [&] { client->removeInterface(); }, QStringLiteral("No Wi-Fi interface"), NamedColor::gray, false},
@@ -236,10 +245,10 @@ TEST_F(StatusBarTest, LiveIndicatorSaysWhatTheLatestPassCouldDo) {
         EXPECT_EQ(status.liveIndicator()->plainText(), c.text) << c.name;
         EXPECT_EQ(status.liveIndicator()->content().dotColor.color, c.dot) << c.name;
         EXPECT_EQ(!status.liveIndicator()->toolTip().isEmpty(), c.toolTip) << c.name;
-        if (c.dot == NamedColor::yellow) {
-            EXPECT_TRUE(status.liveIndicator()->toolTip().contains(QStringLiteral("CAP_NET_ADMIN")));
-            testing::saveScreenshot(status, QStringLiteral("status-bar-scans-not-permitted"));
-        }
+        EXPECT_EQ(status.liveIndicator()->toolTip().contains(QStringLiteral("CAP_NET_ADMIN")),
+                  c.text.startsWith(QStringLiteral("Scans not permitted")))
+            << c.name;
+        if (c.toolTip) testing::saveScreenshot(status, QStringLiteral("status-bar-") + QString(c.name).replace(' ', '-'));
     }
 }
 
