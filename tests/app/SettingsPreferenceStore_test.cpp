@@ -226,6 +226,24 @@ TEST_F(SettingsPreferenceStoreTest, AHandEditedFileReadsAsBeforeWithTheProgramsK
         {"a remark ending in a backslash last", "my.a=1\n; see below \\"},
         {"the program's key joined to the user's next line", "com.orvanescope.demoMode=false\\\nmy.band=5 GHz\n"},
         {"the program's key last, with a remark", "my.a=1\ncom.orvanescope.demoMode=false ; mine\\"},
+        // The reader drops a byte-order mark only at the start of a key: one before a tab is part of the
+        // key "\torvanescope.pref.band", and one inside the file (files put together) is not.
+        {"a byte-order mark, a tab and the program's key", "\xEF\xBB\xBF\torvanescope.pref.band=5 GHz\nmy.a=1\n"},
+        {"a byte-order mark inside the file", "my.a=1\n[Tool]\nmy.b=2\n[General]\n\xEF\xBB\xBForvanescope.pref.band=5 GHz\n"},
+        {"CR line ends, a last line ending in a backslash and its CR", "my.a=1\rmy.b=x\\\r"},
+        {"a form feed before a bracket, no header to the reader", "my.a=1\n\f[Tool]\norvanescope.pref.band=5 GHz\n"},
+        {"the program's keys twice, in a general section opened twice", "[General]\norvanescope.pref.band=5 GHz\n"
+                                                                        "[Tool]\nmy.b=2\n[general]\nmy.a=1\n"
+                                                                        "orvanescope.pref.band=6 GHz\\\nmy.band=x\n"},
+        {"the program's keys under other sections and in other case", "[%General]\norvanescope.pref.band=1\n"
+                                                                      "[Tool]\ncom.orvanescope.demoMode=false\n"
+                                                                      "[General]\nORVANESCOPE.PREF.BAND=2\n"},
+        {"blanks and tabs around keys, values and headers", " \t[ General ] \t\n\tmy.a = 1 \t\n"
+                                                             "  orvanescope.pref.band\t=\t5 GHz \t\n"},
+        {"remarks only", "; mine\n;[General]\n"},
+        {"an empty file", ""},
+        {"only a byte-order mark", "\xEF\xBB\xBF"},
+        {"a long line", "my.a=" + std::string(200000, 'a') + "\\"},
     };
     for (const Case& c : cases) {
         fs::remove_all(folder_.path());

@@ -1,5 +1,6 @@
 #include "core/state/PreferencesFileText.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -80,12 +81,21 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// The section a header line opens, when the line is one.
+// The section a header line opens, when the line is one. The reader looks for the "[" after blanks,
+// tabs and line breaks only: after a form feed the line is no header.
 std::optional<std::string_view> sectionName(std::string_view line) {
-    line = trimmed(line);
+    line.remove_prefix(std::min(line.find_first_not_of(" \t\r\n"), line.size()));
     if (line.empty() || line.front() != '[') return std::nullopt;
     const std::size_t close = line.find(']');
     return trimmed(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+}
+
+// The key a line sets as the reader reads it: trimmed, and then without one byte-order mark at its
+// start, which the reader's UTF-8 decoding drops (a blank after the mark stays part of the key).
+std::string_view keyName(std::string_view raw) {
+    std::string_view key = trimmed(raw);
+    if (key.starts_with(byteOrderMark)) key.remove_prefix(byteOrderMark.size());
+    return key;
 }
 
 void appendHex(std::string& out, unsigned value) {
@@ -201,7 +211,9 @@ std::string preferencesFileTextWith(std::string_view whole, const PreferenceFile
             anchor = index;
             anchorOpen = true;
         }
-        const auto found = values.find(trimmed(data.substr(0, equals)));
+        // The mark is the start of the first line to the reader of keys (it skips it only to find headers).
+        const std::string markedKey = marked && index == 0 ? std::string(byteOrderMark) += data.substr(0, equals) : "";
+        const auto found = values.find(keyName(markedKey.empty() ? data.substr(0, equals) : markedKey));
         if (found != values.end()) keyLines[found->first].push_back({index, equals});
     }
 
@@ -251,9 +263,10 @@ std::string preferencesFileTextWith(std::string_view whole, const PreferenceFile
         if (added == addedAfter.end()) continue;
         if (line.next == line.end) {
             // The text's last line, without a break: one ends it. After a lone backslash the reader
-            // takes a first break into the line, as the end of the text before, and a second ends it.
+            // takes a first break into the line, as the end of the text before, and a second ends it;
+            // so too after a backslash's CR at the very end, which an LF after it would make a CR LF.
             out += lineBreak;
-            if (endsInBackslash) out += lineBreak;
+            if (endsInBackslash || (line.goesOver && text.back() != lineBreak.front())) out += lineBreak;
         }
         for (const auto* entry : added->second) out += keyLine(entry);
     }
