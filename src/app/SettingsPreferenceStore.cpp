@@ -265,7 +265,9 @@ bool SettingsPreferenceStore::write(Moment moment) {
     // The file may have been changed, replaced or broken since it was last looked at.
     const bool hadFile = std::filesystem::exists(path_, ignored);
     CheckedFile checked = currentText(path_, moment);
-    if (!checked.line.empty() && moment != Moment::exit) say(checked.line);
+    // At exit a file left alone is said by the line that names the lost choices; one kept aside is
+    // said here as at any other write.
+    if (!checked.line.empty() && (moment != Moment::exit || checked.text)) say(checked.line);
     if (!checked.text) {
         usesFile_ = false;
         cause_ = std::move(checked.cause);

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -371,6 +372,27 @@ TEST_F(SettingsPreferenceStoreTest, TheFileIsLookedAtAgainBeforeEachWrite) {
     EXPECT_EQ(filesIn(folder_.path()), std::vector<fs::path>{file_});
 }
 
+TEST_F(SettingsPreferenceStoreTest, AFileBrokenByHandBeforeTheLastWriteAtExitIsKeptAsideWithALine) {
+    folder_.write(file_.filename(), "[General]\norvanescope.pref.band=5 GHz\n");
+    const std::string broken = "[General]\nhand.made=\"left open\norvanescope.pref.band=5 GHz\n";
+    ::testing::internal::CaptureStderr();
+    {
+        SettingsPreferenceStore store(q(file_));
+        store.setText(preference_keys::band, "6 GHz");
+        folder_.write(file_.filename(), broken);
+    }
+    const std::string warned = ::testing::internal::GetCapturedStderr();
+    const std::vector<fs::path> files = filesIn(folder_.path());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(testing::TempFolder::read(files[1]), broken);
+    EXPECT_EQ(testing::TempFolder::read(file_), "[General]\norvanescope.pref.band=6 GHz\n");
+    // Where the hand-made text went is said, as at any other write.
+    EXPECT_EQ(lineCount(warned), 1) << warned;
+    EXPECT_NE(warned.find("(line 2: a quoted value does not end on its line): kept whole as " + files[1].string()),
+              std::string::npos)
+        << warned;
+}
+
 TEST_F(SettingsPreferenceStoreTest, EachCauseOfAFailedWriteIsSaidOnceAndTheLostChoicesAtExit) {
     {
         QSettings writer(q(file_), QSettings::IniFormat);
@@ -461,6 +483,30 @@ TEST_F(SettingsPreferenceStoreTest, ALockHeldByAnotherProcessFailsTheWriteAtOnce
     EXPECT_EQ(testing::TempFolder::read(file_), "[General]\norvanescope.pref.band=6 GHz\n"
                                                 "orvanescope.pref.detailMode=Signal Strength\n");
     // The lock goes with the write.
+    EXPECT_EQ(filesIn(folder_.path()), std::vector<fs::path>{file_});
+}
+
+TEST_F(SettingsPreferenceStoreTest, ALockLeftByACrashedProcessIsTakenOver) {
+    folder_.write(file_.filename(), "[General]\norvanescope.pref.band=5 GHz\n");
+    const QString lockPath = q(file_) + QStringLiteral(".lock");
+    const pid_t crashed = ::fork();
+    ASSERT_GE(crashed, 0);
+    if (crashed == 0) {
+        QLockFile held(lockPath);
+        if (!held.lock()) ::_exit(1);
+        ::raise(SIGKILL);  // gone with the lock file still there
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(crashed, &status, 0), crashed);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_TRUE(fs::exists(file_.string() + ".lock"));
+
+    ::testing::internal::CaptureStderr();
+    SettingsPreferenceStore store(q(file_));
+    store.setText(preference_keys::band, "6 GHz");
+    EXPECT_TRUE(store.sync());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::TempFolder::read(file_), "[General]\norvanescope.pref.band=6 GHz\n");
     EXPECT_EQ(filesIn(folder_.path()), std::vector<fs::path>{file_});
 }
 
