@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <stdio.h>
 
 #include <algorithm>
@@ -114,8 +115,23 @@ CheckedFile currentText(const std::string& file, Moment moment) {
     return setAsideBefore(file, *problem, moment);
 }
 
+// Why no file can be made in `folder` when its file system tells: full, or mounted read-only. The lock
+// file does not say why it could not be made, and on a full disk it is the first file to fail.
+std::optional<std::string> fileSystemRefusal(const std::filesystem::path& folder) {
+    struct statvfs info {};
+    if (::statvfs(folder.c_str(), &info) != 0) return std::nullopt;
+    if ((info.f_flag & ST_RDONLY) != 0) return std::generic_category().message(EROFS);
+    // A file system without a count of blocks or files (btrfs has none of files) tells nothing by it.
+    if ((info.f_blocks != 0 && info.f_bavail == 0) || (info.f_files != 0 && info.f_favail == 0))
+        return std::generic_category().message(ENOSPC);
+    return std::nullopt;
+}
+
 // Why the lock beside the file could not be had.
 std::string lockProblem(const QLockFile& lock, const std::string& lockPath) {
+    if (lock.error() == QLockFile::PermissionError || lock.error() == QLockFile::UnknownError) {
+        if (auto refusal = fileSystemRefusal(std::filesystem::path(lockPath).parent_path())) return *refusal;
+    }
     switch (lock.error()) {
     case QLockFile::LockFailedError: return "another process is writing it and holds " + lockPath;
     case QLockFile::PermissionError: return "its lock file " + lockPath + " cannot be made: Permission denied";

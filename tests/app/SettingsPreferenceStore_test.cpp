@@ -1,6 +1,7 @@
 #include "app/SettingsPreferenceStore.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -458,6 +459,58 @@ TEST_F(SettingsPreferenceStoreTest, EachCauseOfAFailedWriteIsSaidOnceAndTheLostC
     EXPECT_EQ(reread.value("orvanescope.pref.band").toString(), QStringLiteral("2.4 GHz"));
     EXPECT_EQ(reread.value("orvanescope.pref.security").toString(), QStringLiteral("Open"));
     EXPECT_FALSE(reread.contains("com.orvanescope.demoMode"));
+}
+
+// A tiny file system of its own, filled to the last block: a full disk. Only root may mount one.
+class FullDisk {
+public:
+    explicit FullDisk(const fs::path& folder) : folder_(folder) {
+        fs::create_directories(folder_);
+        if (::geteuid() != 0 || ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k") != 0) return;
+        mounted_ = true;
+    }
+    ~FullDisk() {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    bool mounted() const { return mounted_; }
+    // Takes what room is left.
+    void fill() const {
+        const int fd = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {}
+        while (::write(fd, block.data(), 1) > 0) {}
+        ::close(fd);
+    }
+
+private:
+    fs::path folder_;
+    bool mounted_ = false;
+};
+
+TEST_F(SettingsPreferenceStoreTest, OnAFullDiskTheLinesSayTheDiskIsFull) {
+    const fs::path folder = folder_ / "disk";
+    FullDisk disk(folder);
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a file system of its own needs root";
+    const fs::path file = folder / "Orvanescope.conf";
+    folder_.write("disk/Orvanescope.conf", "[General]\norvanescope.pref.band=5 GHz\n");
+    disk.fill();
+    ::testing::internal::CaptureStderr();
+    {
+        SettingsPreferenceStore store(q(file));
+        store.setText(preference_keys::band, "6 GHz");
+        EXPECT_FALSE(store.sync());
+        store.setBoolean(preference_keys::demoMode, true);
+        EXPECT_FALSE(store.sync());
+    }
+    // The lock file beside the file is the first to meet the full disk: its lines say so, as the write's would.
+    const std::string path = "orvanescope: the preferences file " + file.string() + " could not be written (";
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              path + "No space left on device): it stays as it was; this session goes on with its settings in memory\n" +
+                  path + "No space left on device): the choices of this session that could not be written are lost: "
+                         "demo mode, band filter\n");
+    EXPECT_EQ(testing::TempFolder::read(file), "[General]\norvanescope.pref.band=5 GHz\n");
 }
 
 TEST_F(SettingsPreferenceStoreTest, ALockHeldByAnotherProcessFailsTheWriteAtOnceAndTheNextChangeWrites) {
