@@ -46,12 +46,14 @@ StationChoice chooseStationInterface(const std::vector<InterfaceReply>& interfac
     return {*best, false};
 }
 
-WiFiInterface::ScanTrigger scanTriggerOutcome(int error, const std::function<bool()>& askSystem) {
+WiFiInterface::ScanTrigger scanTriggerOutcome(int error, const std::function<bool()>& askSystem,
+                                              const std::function<bool()>& interfaceIsUp) {
     switch (-error) {
     case 0:
     case EBUSY: return {};
     case EPERM:
     case EACCES:
+        if (interfaceIsUp && !interfaceIsUp()) return {LiveScanStatus::interfaceDown};
         if (askSystem && askSystem()) return {};
         return {LiveScanStatus::scansNotPermitted};
     case ENETDOWN: return {LiveScanStatus::interfaceDown};

@@ -35,8 +35,12 @@ StationChoice chooseStationInterface(const std::vector<InterfaceReply>& interfac
 // `askSystem` (NetworkManager in the application): scansNotPermitted unless
 // it takes the request. EBUSY, another interface of the radio scanning, is
 // as good as a scan of ours. Any other error is said as it stands, without
-// asking: the system's scan would meet it too.
-WiFiInterface::ScanTrigger scanTriggerOutcome(int error, const std::function<bool()>& askSystem);
+// asking: the system's scan would meet it too. The kernel checks permission
+// before the interface, so a refusal of permission on an interface that
+// `interfaceIsUp` finds down is interfaceDown, as it would be with the
+// permission, and the system is not asked (it cannot scan there either).
+WiFiInterface::ScanTrigger scanTriggerOutcome(int error, const std::function<bool()>& askSystem,
+                                              const std::function<bool()>& interfaceIsUp = {});
 
 // The station reply of the access point `associated` stands for: the one
 // listed under its BSSID, else under its multi-link address (the kernel keys

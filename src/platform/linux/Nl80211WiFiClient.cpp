@@ -386,9 +386,9 @@ struct Nl80211WiFiClient::State {
                 log("nl80211: " + link.interfaceName + "'s radio was scanning already; that scan's end ended the wait");
             return {};
         }
-        return nl80211::scanTriggerOutcome(trigger.error, [&] {
-            return options.requestScan && options.requestScan(link.interfaceName);
-        });
+        return nl80211::scanTriggerOutcome(
+            trigger.error, [&] { return options.requestScan && options.requestScan(link.interfaceName); },
+            [index] { return interfaceIsUp(index); });
     }
     int warnedError = 0;  // the scan error last said on standard error; 0 after a scan
 };

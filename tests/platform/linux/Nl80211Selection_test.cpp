@@ -343,16 +343,34 @@ TEST(Nl80211ScanTrigger, SaysWhatTheKernelSaidAndAsksTheSystemOnlyForARefusalOfP
     };
     for (const Case& c : cases) {
         bool asked = false;
-        const WiFiInterface::ScanTrigger outcome = scanTriggerOutcome(c.error, [&] {
-            asked = true;
-            return c.systemTakes;
-        });
+        const WiFiInterface::ScanTrigger outcome = scanTriggerOutcome(
+            c.error,
+            [&] {
+                asked = true;
+                return c.systemTakes;
+            },
+            [] { return true; });
         EXPECT_EQ(outcome.status, c.status) << c.error;
         EXPECT_EQ(outcome.error, c.reported) << c.error;
         EXPECT_EQ(asked, c.asked) << c.error;
     }
     // Without a system to ask, a refusal of permission stays one.
     EXPECT_EQ(scanTriggerOutcome(-EPERM, {}).status, L::scansNotPermitted);
+
+    // A process without the permission hears EPERM before the kernel looks at the interface: on one
+    // that is down it is told "Interface down" as root would be, and the system (which cannot scan a
+    // down interface either) is not asked. Once the interface is up again, the refusal is one of permission.
+    for (const int error : {-EPERM, -EACCES}) {
+        bool asked = false;
+        const auto ask = [&] {
+            asked = true;
+            return false;
+        };
+        EXPECT_EQ(scanTriggerOutcome(error, ask, [] { return false; }).status, L::interfaceDown) << error;
+        EXPECT_FALSE(asked) << error;
+        EXPECT_EQ(scanTriggerOutcome(error, ask, [] { return true; }).status, L::scansNotPermitted) << error;
+        EXPECT_TRUE(asked) << error;
+    }
 }
 
 }  // namespace
