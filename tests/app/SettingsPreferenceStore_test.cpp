@@ -461,19 +461,20 @@ TEST_F(SettingsPreferenceStoreTest, EachCauseOfAFailedWriteIsSaidOnceAndTheLostC
     EXPECT_FALSE(reread.contains("com.orvanescope.demoMode"));
 }
 
-// A tiny file system of its own, filled to the last block: a full disk. Only root may mount one.
-class FullDisk {
+// A tiny file system of its own, to be filled to the last block (a full disk) or mounted read-only.
+// Only root may mount one.
+class OwnFileSystem {
 public:
-    explicit FullDisk(const fs::path& folder) : folder_(folder) {
+    explicit OwnFileSystem(const fs::path& folder) : folder_(folder) {
         fs::create_directories(folder_);
         if (::geteuid() != 0 || ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k") != 0) return;
         mounted_ = true;
     }
-    ~FullDisk() {
+    ~OwnFileSystem() {
         if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
     }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
+    OwnFileSystem(const OwnFileSystem&) = delete;
+    OwnFileSystem& operator=(const OwnFileSystem&) = delete;
     bool mounted() const { return mounted_; }
     // Takes what room is left.
     void fill() const {
@@ -483,34 +484,62 @@ public:
         while (::write(fd, block.data(), 1) > 0) {}
         ::close(fd);
     }
+    bool makeReadOnly() const {
+        return ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    }
 
 private:
     fs::path folder_;
     bool mounted_ = false;
 };
 
-TEST_F(SettingsPreferenceStoreTest, OnAFullDiskTheLinesSayTheDiskIsFull) {
-    const fs::path folder = folder_ / "disk";
-    FullDisk disk(folder);
-    if (!disk.mounted()) GTEST_SKIP() << "mounting a file system of its own needs root";
-    const fs::path file = folder / "Orvanescope.conf";
-    folder_.write("disk/Orvanescope.conf", "[General]\norvanescope.pref.band=5 GHz\n");
-    disk.fill();
-    ::testing::internal::CaptureStderr();
-    {
-        SettingsPreferenceStore store(q(file));
-        store.setText(preference_keys::band, "6 GHz");
-        EXPECT_FALSE(store.sync());
-        store.setBoolean(preference_keys::demoMode, true);
-        EXPECT_FALSE(store.sync());
+TEST_F(SettingsPreferenceStoreTest, WhenNoFileCanBeMadeBesideItTheLinesSayWhy) {
+    const std::string original = "[General]\norvanescope.pref.band=5 GHz\n";
+    enum class Fault { fullDisk, readOnlyFileSystem, readOnlyFolder };
+    struct Case {
+        Fault fault;
+        std::string reason;  // "{lock}" for the lock file's path
+    };
+    const Case cases[] = {
+        // The lock file beside the file is the first to meet the full disk: its lines say so, as the write's would.
+        {Fault::fullDisk, "No space left on device"},
+        {Fault::readOnlyFileSystem, "Read-only file system"},
+        {Fault::readOnlyFolder, "its lock file {lock} cannot be made: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = folder_ / ("disk" + std::to_string(static_cast<int>(c.fault)));
+        OwnFileSystem disk(folder);
+        const fs::path file = folder / "Orvanescope.conf";
+        if (c.fault != Fault::readOnlyFolder && !disk.mounted()) {
+            std::cout << "skipped without a file system of its own (root mounts one): " << c.reason << "\n";
+            continue;
+        }
+        folder_.write(file.lexically_relative(folder_.path()).string(), original);
+        if (c.fault == Fault::fullDisk) disk.fill();
+        if (c.fault == Fault::readOnlyFileSystem) {
+            ASSERT_TRUE(disk.makeReadOnly());
+        }
+        if (c.fault == Fault::readOnlyFolder) fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        std::string reason = c.reason;
+        if (const auto at = reason.find("{lock}"); at != std::string::npos) reason.replace(at, 6, file.string() + ".lock");
+
+        testing::WithoutPermissionOverride asAnyUser;
+        ASSERT_TRUE(asAnyUser.active());
+        ::testing::internal::CaptureStderr();
+        {
+            SettingsPreferenceStore store(q(file));
+            store.setText(preference_keys::band, "6 GHz");
+            EXPECT_FALSE(store.sync());
+            store.setBoolean(preference_keys::demoMode, true);
+            EXPECT_FALSE(store.sync());
+        }
+        const std::string path = "orvanescope: the preferences file " + file.string() + " could not be written (";
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  path + reason + "): it stays as it was; this session goes on with its settings in memory\n" + path +
+                      reason + "): the choices of this session that could not be written are lost: demo mode, band filter\n");
+        EXPECT_EQ(testing::TempFolder::read(file), original);
+        if (c.fault == Fault::readOnlyFolder) fs::permissions(folder, fs::perms::owner_all);
     }
-    // The lock file beside the file is the first to meet the full disk: its lines say so, as the write's would.
-    const std::string path = "orvanescope: the preferences file " + file.string() + " could not be written (";
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              path + "No space left on device): it stays as it was; this session goes on with its settings in memory\n" +
-                  path + "No space left on device): the choices of this session that could not be written are lost: "
-                         "demo mode, band filter\n");
-    EXPECT_EQ(testing::TempFolder::read(file), "[General]\norvanescope.pref.band=5 GHz\n");
 }
 
 TEST_F(SettingsPreferenceStoreTest, ALockHeldByAnotherProcessFailsTheWriteAtOnceAndTheNextChangeWrites) {
