@@ -267,6 +267,11 @@ QRectF SidebarSectionsView::itemBox(const Item& item) const {
 void SidebarSectionsView::setCurrent(std::size_t item) {
     if (item >= items_.size()) return;
     current_ = keyOf(items_[item]);
+    showItem(item);
+    update();
+}
+
+void SidebarSectionsView::showItem(std::size_t item) {
     // The scroll area around the sections shows the current item.
     for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
         if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
@@ -276,7 +281,15 @@ void SidebarSectionsView::setCurrent(std::size_t item) {
             break;
         }
     }
-    update();
+}
+
+QVariant SidebarSectionsView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // A scroll area that Tab brings the sections into view in shows this rectangle of them, which would
+    // otherwise be their middle: the current item.
+    if (query == Qt::ImCursorRectangle) {
+        if (const auto current = currentItem()) return itemBox(items_[*current]).toAlignedRect();
+    }
+    return QWidget::inputMethodQuery(query);
 }
 
 void SidebarSectionsView::keyPressEvent(QKeyEvent* event) {
@@ -326,6 +339,7 @@ void SidebarSectionsView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // Tab into the sections starts at the first header.
     if (!currentItem() && !items_.empty()) current_ = keyOf(items_.front());
+    if (const auto current = currentItem()) showItem(*current);
     update();
 }
 

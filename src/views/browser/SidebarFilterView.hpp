@@ -63,6 +63,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     // What the current item is across relayouts: its kind, section and title.
@@ -74,6 +75,8 @@ private:
     };
     ItemKey keyOf(const Item& item) const;
     void setCurrent(std::size_t item);
+    // Scrolls the sidebar to show the item.
+    void showItem(std::size_t item);
     void press(const Item& item);
     QRectF itemBox(const Item& item) const;
     QRectF rowTextBox(const Item& item) const;
