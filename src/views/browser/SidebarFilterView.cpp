@@ -245,16 +245,33 @@ void SidebarSectionsView::press(const Item& item) {
 }
 
 SidebarSectionsView::ItemKey SidebarSectionsView::keyOf(const Item& item) const {
-    return {item.kind, item.section, item.kind == Item::Kind::row ? rowTitle(item.section, item.index) : std::string()};
+    return {item.kind, item.section, item.kind == Item::Kind::row ? rowName(item.section, item.index) : std::string()};
+}
+
+std::string SidebarSectionsView::rowName(Section section, std::size_t index) const {
+    switch (section) {
+        case Section::networkName: return vm_.sidebarNetworkNamesWithCounts()[index].name;
+        case Section::mode: return vm_.sidebarModesWithCounts()[index].name;
+        case Section::channel: return channelRowTitle(vm_.sidebarChannelsWithCounts()[index].channel);
+    }
+    return {};
 }
 
 std::optional<std::size_t> SidebarSectionsView::currentItem() const {
     if (!current_) return std::nullopt;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i].kind != Item::Kind::divider && items_[i].section == current_->section &&
-            items_[i].kind == current_->kind && keyOf(items_[i]) == *current_) {
-            return i;
+    // Names are compared in place: the focused sections look their current item up at every paint.
+    const auto isCurrent = [this](const Item& item) {
+        if (item.kind != current_->kind || item.section != current_->section) return false;
+        if (item.kind != Item::Kind::row) return true;
+        switch (item.section) {
+            case Section::networkName: return vm_.sidebarNetworkNamesWithCounts()[item.index].name == current_->title;
+            case Section::mode: return vm_.sidebarModesWithCounts()[item.index].name == current_->title;
+            case Section::channel: return rowName(item.section, item.index) == current_->title;
         }
+        return false;
+    };
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].kind != Item::Kind::divider && isCurrent(items_[i])) return i;
     }
     return std::nullopt;
 }
