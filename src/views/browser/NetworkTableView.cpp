@@ -249,10 +249,8 @@ void NetworkTableView::paintEvent(QPaintEvent*) {
         }
     }
     if (hasFocus()) {
-        const QRectF outlined = focusOutline();
-        const QColor ring = focusRingColor(pal);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        drawFocusOutline(painter, outlined, ring, 0, focusRingSeparator(pal, ring));
+        drawFocusRing(painter, focusOutline(), pal, 0);
     }
     fonts_.endPaint();
 }

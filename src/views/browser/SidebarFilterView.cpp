@@ -425,9 +425,7 @@ void SidebarSectionsView::paintEvent(QPaintEvent* event) {
     }
     if (hasFocus()) {
         if (const auto current = currentItem()) {
-            const QColor ring = focusRingColor(pal);
-            drawFocusOutline(painter, itemBox(items_[*current]).adjusted(-2, -1, 2, 1), ring, 4,
-                             focusRingSeparator(pal, ring));
+            drawFocusRing(painter, itemBox(items_[*current]).adjusted(-2, -1, 2, 1), pal, 4);
         }
     }
     fonts_.endPaint();

@@ -147,10 +147,7 @@ private:
 void paintRing(QWidget* canvas, const QRect& rect) {
     QPainter painter(canvas);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Two tones, so the ring stands out on light and dark alike (a chart's dark strip in a light
-    // window, a chip's accent fill): the ring's colour and, just inside it, a line of the window's.
-    const QColor ring = focusRingColor(canvas->palette());
-    drawFocusOutline(painter, QRectF(rect), ring, kRadius, focusRingSeparator(canvas->palette(), ring));
+    drawFocusRing(painter, QRectF(rect), canvas->palette(), kRadius);
 }
 
 }  // namespace
@@ -223,28 +220,39 @@ QWidget* focusRingCanvas(QWidget* target) { return ringPlace(target).canvas; }
 
 QRect focusRingRect(QWidget* target) { return ringPlace(target).rect; }
 
+namespace {
+// The colour of the line just inside the ring: the window or control background, whichever parts
+// from `ring` more.
 QColor focusRingSeparator(const QPalette& palette, const QColor& ring) {
     const QColor window = palette.color(QPalette::Active, QPalette::Window);
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
     return contrastRatio(toColor(window), toColor(ring)) >= contrastRatio(toColor(base), toColor(ring)) ? window : base;
 }
 
+// A 2-pixel outline just inside `rect`, in the ring's colour, and a 1-pixel line of `separator` just
+// inside it.
 void drawFocusOutline(QPainter& painter, const QRectF& rect, const QColor& color, double radius,
                       const QColor& separator) {
     painter.save();
-    if (separator.isValid()) {
-        painter.setPen(QPen(separator, 1));
-        painter.setBrush(Qt::NoBrush);
-        const double inset = kWidth + 0.5;
-        painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), std::max(0.0, radius - kWidth),
-                                std::max(0.0, radius - kWidth));
-    }
-    painter.setPen(QPen(color, kWidth));
     painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(separator, 1));
+    const double inset = kWidth + 0.5;
+    painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), std::max(0.0, radius - kWidth),
+                            std::max(0.0, radius - kWidth));
+    painter.setPen(QPen(color, kWidth));
     // The pen is centred on the path: half its width in from the edge.
     const double half = kWidth / 2.0;
     painter.drawRoundedRect(rect.adjusted(half, half, -half, -half), radius, radius);
     painter.restore();
+}
+
+}  // namespace
+
+void drawFocusRing(QPainter& painter, const QRectF& rect, const QPalette& palette, double radius) {
+    // Two tones, so the ring stands out on light and dark alike (a chart's dark strip in a light
+    // window, a chip's accent fill): the ring's colour and, just inside it, a line of the window's.
+    const QColor ring = focusRingColor(palette);
+    drawFocusOutline(painter, rect, ring, radius, focusRingSeparator(palette, ring));
 }
 
 }  // namespace orvanescope
