@@ -67,16 +67,22 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (target_ == nullptr) return false;
+        // The area lays its content out after its own resize (which the target's events come before), and
+        // again as a scroll bar comes or goes.
+        if (watched == viewport_ && layer_ != nullptr) {
+            if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+                layer_->setGeometry(focusRingRect(target_));
+            }
+            return false;
+        }
         if (watched == target_ && event->type() != QEvent::Paint) {
             switch (event->type()) {
                 case QEvent::Move:
                 case QEvent::Resize:
                 case QEvent::Show:
                 case QEvent::Hide:
-                    if (layer_ != nullptr) {
-                        layer_->setGeometry(focusRingRect(target_));
-                        break;
-                    }
+                    // A layer follows the moves and resizes of the content it covers (above).
+                    if (layer_ != nullptr) break;
                     // A move may take the ring inside the control, or out again.
                     if (focusRingCanvas(target_) != parent_) {
                         refollow();
@@ -116,7 +122,11 @@ private:
         if (target_ == nullptr || parent_ == nullptr) return;
         target_->installEventFilter(this);
         if (parent_ != target_) parent_->installEventFilter(this);
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(target_)) layer_ = new RingLayer(area);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(target_)) {
+            layer_ = new RingLayer(area);
+            viewport_ = area->viewport();
+            viewport_->installEventFilter(this);
+        }
         repaint();
     }
 
@@ -124,7 +134,9 @@ private:
         if (parent_ != nullptr && !drawn_.isNull()) parent_->update(drawn_);
         if (target_ != nullptr) target_->removeEventFilter(this);
         if (parent_ != nullptr && parent_ != target_) parent_->removeEventFilter(this);
+        if (viewport_ != nullptr) viewport_->removeEventFilter(this);
         delete layer_.data();
+        viewport_ = nullptr;
         target_ = nullptr;
         parent_ = nullptr;
         drawn_ = QRect();
@@ -141,6 +153,7 @@ private:
     QPointer<QWidget> target_;
     QPointer<QWidget> parent_;
     QPointer<QWidget> layer_;
+    QPointer<QWidget> viewport_;  // the content of a scroll area the layer covers
     QRect drawn_;
 };
 

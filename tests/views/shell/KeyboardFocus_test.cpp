@@ -497,6 +497,28 @@ TEST_F(KeyboardTest, TabIntoTheSidebarScrollsItsCurrentItemIntoView) {
     }
 }
 
+// A focused scroll area wears its ring around its content: when the window is resized, the ring follows
+// the content's new edges, on every side.
+TEST_F(KeyboardTest, AFocusedScrollAreaKeepsItsRingAroundItsContentWhenTheWindowIsResized) {
+    vm().setBottomDetailMode(BottomDetailViewMode::advancedDetails);
+    window_->resize(1000, 680);
+    QCoreApplication::processEvents();
+    QScrollArea* scroll = nullptr;
+    for (auto* area : content_->bottomDetail()->findChildren<QScrollArea*>()) {
+        if (area->isVisible() && (area->focusPolicy() & Qt::TabFocus)) scroll = area;
+    }
+    ASSERT_NE(scroll, nullptr);
+    scroll->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_GE(ringContrast(scroll, {}), kFocusRingContrast);
+    for (const QSize size : {QSize(1366, 768), QSize(1440, 900), QSize(1000, 680)}) {
+        window_->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(scroll->hasFocus());
+        EXPECT_GE(ringContrast(scroll, {}), kFocusRingContrast) << size.width() << " x " << size.height();
+    }
+}
+
 // Each sheet opens with its default button focused; Tab walks all of its controls.
 TEST_F(KeyboardTest, TabReachesEveryControlOfEachSheet) {
     struct Sheet {
