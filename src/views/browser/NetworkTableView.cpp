@@ -128,9 +128,14 @@ std::optional<NetworkTableView::RowKey> NetworkTableView::keyOf(std::size_t row)
 }
 
 std::optional<std::size_t> NetworkTableView::rowOf(const RowKey& key) const {
+    // Compared in place: the focused table looks its current row up at every paint, over every row.
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (rows_[i].kind != key.kind) continue;
-        if (keyOf(i) == key) return i;
+        if (const NetworkGroup* group = groupOf(vm_, rows_[i])) {
+            if (group->groupKey == key.id) return i;
+        } else if (const WiFiAccessPoint* ap = accessPointOf(vm_, rows_[i]); ap != nullptr && ap->bssid == key.id) {
+            return i;
+        }
     }
     return std::nullopt;
 }
@@ -244,10 +249,8 @@ void NetworkTableView::paintEvent(QPaintEvent*) {
         }
     }
     if (hasFocus()) {
-        const QRectF outlined = focusOutline();
-        const QColor ring = focusRingColor(pal);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        drawFocusOutline(painter, outlined, ring, 0, focusRingSeparator(pal, ring));
+        drawFocusRing(painter, focusOutline(), pal, 0);
     }
     fonts_.endPaint();
 }

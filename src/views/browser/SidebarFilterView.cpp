@@ -245,16 +245,33 @@ void SidebarSectionsView::press(const Item& item) {
 }
 
 SidebarSectionsView::ItemKey SidebarSectionsView::keyOf(const Item& item) const {
-    return {item.kind, item.section, item.kind == Item::Kind::row ? rowTitle(item.section, item.index) : std::string()};
+    return {item.kind, item.section, item.kind == Item::Kind::row ? rowName(item.section, item.index) : std::string()};
+}
+
+std::string SidebarSectionsView::rowName(Section section, std::size_t index) const {
+    switch (section) {
+        case Section::networkName: return vm_.sidebarNetworkNamesWithCounts()[index].name;
+        case Section::mode: return vm_.sidebarModesWithCounts()[index].name;
+        case Section::channel: return channelRowTitle(vm_.sidebarChannelsWithCounts()[index].channel);
+    }
+    return {};
 }
 
 std::optional<std::size_t> SidebarSectionsView::currentItem() const {
     if (!current_) return std::nullopt;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i].kind != Item::Kind::divider && items_[i].section == current_->section &&
-            items_[i].kind == current_->kind && keyOf(items_[i]) == *current_) {
-            return i;
+    // Names are compared in place: the focused sections look their current item up at every paint.
+    const auto isCurrent = [this](const Item& item) {
+        if (item.kind != current_->kind || item.section != current_->section) return false;
+        if (item.kind != Item::Kind::row) return true;
+        switch (item.section) {
+            case Section::networkName: return vm_.sidebarNetworkNamesWithCounts()[item.index].name == current_->title;
+            case Section::mode: return vm_.sidebarModesWithCounts()[item.index].name == current_->title;
+            case Section::channel: return rowName(item.section, item.index) == current_->title;
         }
+        return false;
+    };
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].kind != Item::Kind::divider && isCurrent(items_[i])) return i;
     }
     return std::nullopt;
 }
@@ -267,6 +284,11 @@ QRectF SidebarSectionsView::itemBox(const Item& item) const {
 void SidebarSectionsView::setCurrent(std::size_t item) {
     if (item >= items_.size()) return;
     current_ = keyOf(items_[item]);
+    showItem(item);
+    update();
+}
+
+void SidebarSectionsView::showItem(std::size_t item) {
     // The scroll area around the sections shows the current item.
     for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
         if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
@@ -276,7 +298,15 @@ void SidebarSectionsView::setCurrent(std::size_t item) {
             break;
         }
     }
-    update();
+}
+
+QVariant SidebarSectionsView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // A scroll area that Tab brings the sections into view in shows this rectangle of them, which would
+    // otherwise be their middle: the current item.
+    if (query == Qt::ImCursorRectangle) {
+        if (const auto current = currentItem()) return itemBox(items_[*current]).toAlignedRect();
+    }
+    return QWidget::inputMethodQuery(query);
 }
 
 void SidebarSectionsView::keyPressEvent(QKeyEvent* event) {
@@ -326,6 +356,7 @@ void SidebarSectionsView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // Tab into the sections starts at the first header.
     if (!currentItem() && !items_.empty()) current_ = keyOf(items_.front());
+    if (const auto current = currentItem()) showItem(*current);
     update();
 }
 
@@ -394,9 +425,7 @@ void SidebarSectionsView::paintEvent(QPaintEvent* event) {
     }
     if (hasFocus()) {
         if (const auto current = currentItem()) {
-            const QColor ring = focusRingColor(pal);
-            drawFocusOutline(painter, itemBox(items_[*current]).adjusted(-2, -1, 2, 1), ring, 4,
-                             focusRingSeparator(pal, ring));
+            drawFocusRing(painter, itemBox(items_[*current]).adjusted(-2, -1, 2, 1), pal, 4);
         }
     }
     fonts_.endPaint();

@@ -63,9 +63,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
-    // What the current item is across relayouts: its kind, section and title.
+    // What the current item is across relayouts: its kind, section and, for a row, its rowName.
     struct ItemKey {
         Item::Kind kind = Item::Kind::header;
         Section section = Section::networkName;
@@ -73,7 +74,11 @@ private:
         friend bool operator==(const ItemKey&, const ItemKey&) = default;
     };
     ItemKey keyOf(const Item& item) const;
+    // What a row stands for: the name, mode or channel it filters by (the channel as its title).
+    std::string rowName(Section section, std::size_t index) const;
     void setCurrent(std::size_t item);
+    // Scrolls the sidebar to show the item.
+    void showItem(std::size_t item);
     void press(const Item& item);
     QRectF itemBox(const Item& item) const;
     QRectF rowTextBox(const Item& item) const;

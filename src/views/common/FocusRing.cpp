@@ -67,16 +67,22 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (target_ == nullptr) return false;
+        // The area lays its content out after its own resize (which the target's events come before), and
+        // again as a scroll bar comes or goes.
+        if (watched == viewport_ && layer_ != nullptr) {
+            if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+                layer_->setGeometry(focusRingRect(target_));
+            }
+            return false;
+        }
         if (watched == target_ && event->type() != QEvent::Paint) {
             switch (event->type()) {
                 case QEvent::Move:
                 case QEvent::Resize:
                 case QEvent::Show:
                 case QEvent::Hide:
-                    if (layer_ != nullptr) {
-                        layer_->setGeometry(focusRingRect(target_));
-                        break;
-                    }
+                    // A layer follows the moves and resizes of the content it covers (above).
+                    if (layer_ != nullptr) break;
                     // A move may take the ring inside the control, or out again.
                     if (focusRingCanvas(target_) != parent_) {
                         refollow();
@@ -116,7 +122,11 @@ private:
         if (target_ == nullptr || parent_ == nullptr) return;
         target_->installEventFilter(this);
         if (parent_ != target_) parent_->installEventFilter(this);
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(target_)) layer_ = new RingLayer(area);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(target_)) {
+            layer_ = new RingLayer(area);
+            viewport_ = area->viewport();
+            viewport_->installEventFilter(this);
+        }
         repaint();
     }
 
@@ -124,7 +134,9 @@ private:
         if (parent_ != nullptr && !drawn_.isNull()) parent_->update(drawn_);
         if (target_ != nullptr) target_->removeEventFilter(this);
         if (parent_ != nullptr && parent_ != target_) parent_->removeEventFilter(this);
+        if (viewport_ != nullptr) viewport_->removeEventFilter(this);
         delete layer_.data();
+        viewport_ = nullptr;
         target_ = nullptr;
         parent_ = nullptr;
         drawn_ = QRect();
@@ -141,16 +153,14 @@ private:
     QPointer<QWidget> target_;
     QPointer<QWidget> parent_;
     QPointer<QWidget> layer_;
+    QPointer<QWidget> viewport_;  // the content of a scroll area the layer covers
     QRect drawn_;
 };
 
 void paintRing(QWidget* canvas, const QRect& rect) {
     QPainter painter(canvas);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Two tones, so the ring stands out on light and dark alike (a chart's dark strip in a light
-    // window, a chip's accent fill): the ring's colour and, just inside it, a line of the window's.
-    const QColor ring = focusRingColor(canvas->palette());
-    drawFocusOutline(painter, QRectF(rect), ring, kRadius, focusRingSeparator(canvas->palette(), ring));
+    drawFocusRing(painter, QRectF(rect), canvas->palette(), kRadius);
 }
 
 }  // namespace
@@ -223,28 +233,39 @@ QWidget* focusRingCanvas(QWidget* target) { return ringPlace(target).canvas; }
 
 QRect focusRingRect(QWidget* target) { return ringPlace(target).rect; }
 
+namespace {
+// The colour of the line just inside the ring: the window or control background, whichever parts
+// from `ring` more.
 QColor focusRingSeparator(const QPalette& palette, const QColor& ring) {
     const QColor window = palette.color(QPalette::Active, QPalette::Window);
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
     return contrastRatio(toColor(window), toColor(ring)) >= contrastRatio(toColor(base), toColor(ring)) ? window : base;
 }
 
+// A 2-pixel outline just inside `rect`, in the ring's colour, and a 1-pixel line of `separator` just
+// inside it.
 void drawFocusOutline(QPainter& painter, const QRectF& rect, const QColor& color, double radius,
                       const QColor& separator) {
     painter.save();
-    if (separator.isValid()) {
-        painter.setPen(QPen(separator, 1));
-        painter.setBrush(Qt::NoBrush);
-        const double inset = kWidth + 0.5;
-        painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), std::max(0.0, radius - kWidth),
-                                std::max(0.0, radius - kWidth));
-    }
-    painter.setPen(QPen(color, kWidth));
     painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(separator, 1));
+    const double inset = kWidth + 0.5;
+    painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), std::max(0.0, radius - kWidth),
+                            std::max(0.0, radius - kWidth));
+    painter.setPen(QPen(color, kWidth));
     // The pen is centred on the path: half its width in from the edge.
     const double half = kWidth / 2.0;
     painter.drawRoundedRect(rect.adjusted(half, half, -half, -half), radius, radius);
     painter.restore();
+}
+
+}  // namespace
+
+void drawFocusRing(QPainter& painter, const QRectF& rect, const QPalette& palette, double radius) {
+    // Two tones, so the ring stands out on light and dark alike (a chart's dark strip in a light
+    // window, a chip's accent fill): the ring's colour and, just inside it, a line of the window's.
+    const QColor ring = focusRingColor(palette);
+    drawFocusOutline(painter, rect, ring, radius, focusRingSeparator(palette, ring));
 }
 
 }  // namespace orvanescope

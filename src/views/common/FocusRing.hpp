@@ -44,13 +44,9 @@ QWidget* focusRingTarget(QWidget* focused);
 QWidget* focusRingCanvas(QWidget* target);
 // The rectangle the ring covers, in the coordinates of its canvas.
 QRect focusRingRect(QWidget* target);
-// The colour of the line just inside the ring: the window or control background, whichever parts
-// from `ring` more.
-QColor focusRingSeparator(const QPalette& palette, const QColor& ring);
-
-// A 2-pixel outline just inside `rect`, in the ring's colour; with `separator`, a 1-pixel line of
-// that colour just inside it, which parts the ring from a fill of the control's own.
-void drawFocusOutline(QPainter& painter, const QRectF& rect, const QColor& color, double radius,
-                      const QColor& separator = QColor());
+// The ring just inside `rect`: 2 pixels of focusRingColor and, just inside them, a 1-pixel line of the
+// window or control background (whichever parts from the ring more), which parts the ring from a fill
+// of the control's own. For controls that show the focus on a part of themselves (a current row).
+void drawFocusRing(QPainter& painter, const QRectF& rect, const QPalette& palette, double radius);
 
 }  // namespace orvanescope

@@ -232,9 +232,13 @@ void WiFiSnapshotExportView::render() {
     previewPalette.setColor(QPalette::Text,
                             content.ok() ? palette().color(QPalette::Text) : qColor(NamedColor::red, previewPalette));
     preview_->setPalette(previewPalette);
-    preview_->showContent(
-        toQString(snapshotExportPreview(snapshot_, isRedacted_, exportFormat_, DateFormatter())),
-        toQString(content.ok() ? *content.text : content.error));
+    const QString text = toQString(content.ok() ? *content.text : content.error);
+    // The file text and the error are shown as they stand: only the text report is laid out anew for the
+    // display, so a large snapshot is not encoded twice.
+    preview_->showContent(exportFormat_ == ExportFormat::text
+                              ? toQString(snapshotExportPreview(snapshot_, isRedacted_, exportFormat_, DateFormatter()))
+                              : text,
+                          text);
 }
 
 }  // namespace orvanescope

@@ -464,6 +464,61 @@ TEST_F(KeyboardTest, TheSidebarSectionsTakeTheArrowsAndSpace) {
     EXPECT_LE(bottom.y(), scroll->viewport()->height());
 }
 
+// Tab into the sections, which are taller than the sidebar, shows the current item there: the sidebar
+// scrolls to it rather than to the middle of the sections, wherever it stood before.
+TEST_F(KeyboardTest, TabIntoTheSidebarScrollsItsCurrentItemIntoView) {
+    window_->resize(1000, 680);
+    QCoreApplication::processEvents();
+    SidebarSectionsView* sections = content_->sidebar()->sections();
+    QScrollArea* scroll = content_->sidebar()->scrollArea();
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    const auto currentInView = [&] {
+        const auto& item = sections->items()[*sections->currentItem()];
+        const QPoint top = sections->mapTo(scroll->viewport(), QPoint(0, static_cast<int>(item.top)));
+        const QPoint bottom = sections->mapTo(scroll->viewport(), QPoint(0, static_cast<int>(item.top + item.height)));
+        return top.y() >= 0 && bottom.y() <= scroll->viewport()->height();
+    };
+    for (const int from : {0, 1}) {
+        SCOPED_TRACE(from == 0 ? "sidebar at its top" : "sidebar scrolled to its end");
+        scroll->verticalScrollBar()->setValue(from == 0 ? 0 : scroll->verticalScrollBar()->maximum());
+        QWidget* before = content_->toolbar()->inspectorToggle();
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(sections->hasFocus());
+        ASSERT_TRUE(sections->currentItem().has_value());
+        EXPECT_TRUE(currentInView()) << "scrolled to " << scroll->verticalScrollBar()->value();
+        // Back in with Shift+Tab from the control after the sections, too.
+        QTest::keyClick(sections, Qt::Key_Tab);
+        ASSERT_FALSE(sections->hasFocus());
+        scroll->verticalScrollBar()->setValue(from == 0 ? scroll->verticalScrollBar()->maximum() : 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(sections->hasFocus());
+        EXPECT_TRUE(currentInView()) << "scrolled to " << scroll->verticalScrollBar()->value();
+    }
+}
+
+// A focused scroll area wears its ring around its content: when the window is resized, the ring follows
+// the content's new edges, on every side.
+TEST_F(KeyboardTest, AFocusedScrollAreaKeepsItsRingAroundItsContentWhenTheWindowIsResized) {
+    vm().setBottomDetailMode(BottomDetailViewMode::advancedDetails);
+    window_->resize(1000, 680);
+    QCoreApplication::processEvents();
+    QScrollArea* scroll = nullptr;
+    for (auto* area : content_->bottomDetail()->findChildren<QScrollArea*>()) {
+        if (area->isVisible() && (area->focusPolicy() & Qt::TabFocus)) scroll = area;
+    }
+    ASSERT_NE(scroll, nullptr);
+    scroll->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_GE(ringContrast(scroll, {}), kFocusRingContrast);
+    for (const QSize size : {QSize(1366, 768), QSize(1440, 900), QSize(1000, 680)}) {
+        window_->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(scroll->hasFocus());
+        EXPECT_GE(ringContrast(scroll, {}), kFocusRingContrast) << size.width() << " x " << size.height();
+    }
+}
+
 // Each sheet opens with its default button focused; Tab walks all of its controls.
 TEST_F(KeyboardTest, TabReachesEveryControlOfEachSheet) {
     struct Sheet {
