@@ -203,7 +203,6 @@ struct NameLabelMemory {
         std::size_t rank = 0;  // the order in which the names were placed
     };
     std::unordered_map<std::string, Name> names;
-    bool shows(const std::string& bssid) const { return names.contains(bssid); }
 };
 
 // Decides which names are drawn and where, from scan to scan: given what the

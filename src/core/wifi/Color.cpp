@@ -89,12 +89,6 @@ Color mixed(const Color& from, double towards, double amount) {
     return {mix(from.red), mix(from.green), mix(from.blue), from.opacity};
 }
 
-// `over` at `opacity` on an opaque `under`.
-Color laidOver(const Color& over, const Color& under, double opacity) {
-    const auto mix = [&](double o, double u) { return u + (o - u) * opacity; };
-    return {mix(over.red, under.red), mix(over.green, under.green), mix(over.blue, under.blue)};
-}
-
 // The least amount from `from` to 1 at which `reaches` holds, for a test that, once it holds, holds
 // for every larger amount; 1 when it never does. Halves the interval down to a step far below one
 // shade of 8 bits, keeping the end that reaches.
@@ -128,6 +122,11 @@ Color fillWithContrast(const Color& fill, const Color& text, double ratio) {
     return mixed(fill, towards, leastAmount(0, [&](double amount) {
         return contrastRatio(mixed(fill, towards, amount), text) >= ratio;
     }));
+}
+
+Color laidOver(const Color& over, const Color& under, double opacity) {
+    const auto mix = [&](double o, double u) { return u + (o - u) * opacity; };
+    return {mix(over.red, under.red), mix(over.green, under.green), mix(over.blue, under.blue)};
 }
 
 double opacityForContrast(const Color& text, std::span<const Color> backgrounds, double preferred, double ratio) {

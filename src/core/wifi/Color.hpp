@@ -52,6 +52,9 @@ double contrastRatio(const Color& a, const Color& b);
 // reach gives black or white.
 Color fillWithContrast(const Color& fill, const Color& text, double ratio);
 
+// `over` at `opacity` on an opaque `under`: the opaque colour that shows.
+Color laidOver(const Color& over, const Color& under, double opacity);
+
 // The opacity, `preferred` or more, at which `text` laid over each of `backgrounds` reaches `ratio`
 // against it: how far a dimmed text may fade and still read. 1 when even opaque text falls short.
 double opacityForContrast(const Color& text, std::span<const Color> backgrounds, double preferred, double ratio);

@@ -26,16 +26,9 @@ constexpr double kRadius = 5;
 // Drawn colours are rounded to 8 bits per channel: a little over the minimum keeps it.
 constexpr double kAimedContrast = kFocusRingContrast + 0.3;
 // The most of the accent that a selected row, tab or chip mixes into its background.
-constexpr float kSelectedTint = 0.25F;
+constexpr double kSelectedTint = 0.25;
 
 Color toColor(const QColor& c) { return {c.redF(), c.greenF(), c.blueF(), 1}; }
-
-QColor opaqueOver(const QColor& color, const QColor& under) {
-    const double a = color.alphaF();
-    const auto mix = [a](double over, double base) { return static_cast<float>(base + (over - base) * a); };
-    return QColor::fromRgbF(mix(color.redF(), under.redF()), mix(color.greenF(), under.greenF()),
-                            mix(color.blueF(), under.blueF()));
-}
 
 void paintRing(QWidget* canvas, const QRect& rect);
 
@@ -168,11 +161,10 @@ void paintRing(QWidget* canvas, const QRect& rect) {
 QColor focusRingColor(const QPalette& palette) {
     const QColor window = palette.color(QPalette::Active, QPalette::Window);
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
-    QColor accent = palette.color(QPalette::Active, QPalette::Highlight);
-    QColor tint = accent;
-    tint.setAlphaF(kSelectedTint);
-    const std::vector<Color> backgrounds{toColor(window), toColor(base), toColor(opaqueOver(tint, window)),
-                                         toColor(opaqueOver(tint, base))};
+    const QColor accent = palette.color(QPalette::Active, QPalette::Highlight);
+    const std::vector<Color> backgrounds{toColor(window), toColor(base),
+                                         laidOver(toColor(accent), toColor(window), kSelectedTint),
+                                         laidOver(toColor(accent), toColor(base), kSelectedTint)};
     Color ring = toColor(accent);
     // Each step only moves the ring further from the backgrounds on its side, so two passes settle it.
     for (int pass = 0; pass < 2; ++pass) {
